@@ -1,0 +1,26 @@
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(Boost 1.81 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 freetype2 openal libcurl)
+
+# A library that comes without a usable package file: one of its headers, that header's folder, and its binaries.
+function(zentoria_find_library name header folder)
+    find_path(${name}_INCLUDE_DIR ${header} PATH_SUFFIXES ${folder} REQUIRED)
+    add_library(${name} INTERFACE IMPORTED)
+    target_include_directories(${name} INTERFACE ${${name}_INCLUDE_DIR})
+    foreach(binary IN LISTS ARGN)
+        find_library(${binary}_LIBRARY ${binary} REQUIRED)
+        target_link_libraries(${name} INTERFACE ${${binary}_LIBRARY})
+    endforeach()
+endfunction()
+
+zentoria_find_library(Bullet btBulletCollisionCommon.h bullet BulletCollision LinearMath)
+zentoria_find_library(Recast Recast.h recastnavigation Recast Detour DetourCrowd DetourTileCache)

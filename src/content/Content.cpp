@@ -1,0 +1,11 @@
+#include "content/Content.h"
+
+#include "engine/scene/Application.h"
+
+namespace Zentoria::Content {
+
+void RegisterAll() {
+    Application::Info() = {.productName = "Zentoria", .identifier = "com.quillfen.zentoria", .version = "1.0.0"};
+}
+
+}  // namespace Zentoria::Content
