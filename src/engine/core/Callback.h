@@ -25,9 +25,8 @@ public:
     Callback(std::nullptr_t) {}
 
     template <class T, class Method>
-    requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...> Callback(T* object,
-                                                                                                       Method method)
-        : _owner(Detail::LifetimeOf(object)), _target(object) {
+        requires std::is_member_function_pointer_v<Method> && std::invocable<Method, T*, Args...>
+    Callback(T* object, Method method) : _owner(Detail::LifetimeOf(object)), _target(object) {
         Store(method);
         _invoke = [](const Callback& self, Args... args) {
             (static_cast<T*>(self._target)->*self.template Load<Method>())(std::forward<Args>(args)...);
@@ -35,7 +34,8 @@ public:
     }
 
     template <class F>
-    requires(!std::same_as<F, Callback> && std::invocable<F&, Args...>) Callback(F function) {
+        requires(!std::same_as<F, Callback> && std::invocable<F&, Args...>)
+    Callback(F function) {
         if constexpr (std::is_pointer_v<F>) {
             Store(function);
             _invoke = [](const Callback& self, Args... args) { self.template Load<F>()(std::forward<Args>(args)...); };
@@ -49,8 +49,8 @@ public:
     }
 
     template <class T, class F>
-    requires(!std::is_member_function_pointer_v<F> && std::invocable<F&, Args...>) Callback(T* owner, F function)
-        : Callback(std::move(function)) {
+        requires(!std::is_member_function_pointer_v<F> && std::invocable<F&, Args...>)
+    Callback(T* owner, F function) : Callback(std::move(function)) {
         _owner = Detail::LifetimeOf(owner);
     }
 

@@ -40,8 +40,8 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
-        : _target(other.Get()), _lifetime(other._lifetime) {}
+        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
+    Ref(const Ref<U>& other) : _target(other.Get()), _lifetime(other._lifetime) {}
 
     /// The target, or null when there is none (any more).
     T* Get() const { return _lifetime.IsAlive() ? _target : nullptr; }

@@ -91,10 +91,10 @@ private:
         using Trigger = void (Component::*)(Collider&);
         return {.starts = !requires {requires std::same_as<decltype(&T::Start), Plain>;
     }
-    , .updates = !requires { requires std::same_as<decltype(&T::Update), Plain>; }
-    , .lateUpdates = !requires { requires std::same_as<decltype(&T::LateUpdate), Plain>; }
-    , .wantsTriggerStay = !requires { requires std::same_as<decltype(&T::OnTriggerStay), Trigger>; }
-    , .updateOrder = T::UpdateOrder, .lateUpdateOrder = T::LateUpdateOrder,
+    , .updates = !requires { requires std::same_as<decltype(&T::Update), Plain>; },
+      .lateUpdates = !requires { requires std::same_as<decltype(&T::LateUpdate), Plain>; },
+      .wantsTriggerStay = !requires { requires std::same_as<decltype(&T::OnTriggerStay), Trigger>; },
+      .updateOrder = T::UpdateOrder, .lateUpdateOrder = T::LateUpdateOrder,
 };
 }  // namespace Engine
 
