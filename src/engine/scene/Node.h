@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/PoseWatcher.h"
 
 namespace Engine {
 
@@ -183,6 +184,7 @@ public:
 
 private:
     friend class Component;
+    friend class PoseWatcher;
     friend class RectTransform;
     friend class SceneGraph;
     friend class Template;
@@ -230,6 +232,7 @@ private:
 
     Node* _parent = nullptr;
     RectTransform* _rect = nullptr;
+    PoseWatcher* _firstWatcher = nullptr;
     std::vector<Node*> _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
