@@ -8,7 +8,7 @@ class Node;
 class PoseWatcher {
 protected:
     PoseWatcher() = default;
-    ~PoseWatcher() = default;
+    virtual ~PoseWatcher() = default;
 
     /// One node at a time. Stop before either of the two is destroyed.
     void StartWatching(Node& node);
