@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Font.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+/// The interface's triangles for one frame, drawn in the order they are added. Sprites and text of any number of
+/// canvases share one draw call per space; only a texture outside the atlas starts another.
+///
+///     list.BeginCanvas(DrawList::Space::Screen, canvasToPixels);
+///     list.SetClip(viewportInCanvas);
+///     list.SetTransform(graphicToCanvas);
+///     list.AddRect(rect, sprite->GetTexture().get(), color);
+class DrawList {
+public:
+    enum class Space {
+        World,         ///< Stands among the meshes, which may hide it.
+        WorldOverlay,  ///< Placed in the world but drawn over it.
+        Screen,        ///< Pixels from the lower left, over everything.
+    };
+
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;  ///< 0..1 over the texture, from its lower left.
+        Color color;
+    };
+
+    /// What triangles are filled with.
+    struct Paint {
+        const Texture* texture = nullptr;  ///< Null for plain colour. It must outlive the frame.
+        bool isGlyph = false;              ///< The texture is a `Glyph`'s.
+        bool additive = false;
+        /// Glyphs only; the width is in ems, up to `Font::MaxOutline`. The vertices' alpha fades the outline too.
+        Color outlineColor = Color::Clear();
+        float outlineWidth = 0.0f;
+    };
+
+    /// Starts a canvas, with no clip and no transform. Cameras see the world's spaces by `layer`.
+    void BeginCanvas(Space space, const Mat4& canvasToSpace, int layer = 0);
+    /// In the canvas's coordinates; it applies until the next call.
+    void SetClip(const std::optional<Rect>& clip);
+    /// From the positions added next to the canvas's coordinates.
+    void SetTransform(const Mat4& localToCanvas);
+
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices, const Paint& paint);
+    /// Four corners each, in order around the quad.
+    void AddQuads(std::span<const Vertex> corners, const Paint& paint);
+    void AddRect(const Rect& rect, const Texture* texture, Color color, const Rect& uv = {{0, 0}, {1, 1}});
+    /// `pen` is on the baseline. Add a text's outlines first (in the outline's colour throughout) and then its letters
+    /// without one, or each outline will bite into the letter before.
+    void AddGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, Color outlineColor = Color::Clear(),
+                  float outlineWidth = 0.0f);
+
+    // For the back end
+
+    enum class Fill : std::uint8_t { Plain, Atlas, Glyph, OwnTexture };
+
+    struct PackedVertex {
+        Vec3 position;
+        Vec2 uv;
+        std::uint32_t color;
+        std::uint32_t outlineColor;
+        Fill fill;
+        std::uint8_t page;
+        std::uint8_t outlineWidth;  ///< 255 is `Font::MaxOutline`.
+        std::uint8_t additive;
+    };
+
+    struct Batch {
+        const Texture* ownTexture;  ///< The one texture outside the atlas that it uses, if any.
+        int layer;
+        int firstIndex;
+        int indexCount;
+    };
+
+    struct Geometry {
+        std::vector<PackedVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::vector<Batch> batches;
+    };
+
+    const Geometry& In(Space space) const { return _geometry[static_cast<std::size_t>(space)]; }
+    /// Keeps the memory.
+    void Clear();
+
+private:
+    /// A paint, resolved for packing.
+    struct Brush {
+        PackedVertex pattern;
+        Rect uv;
+    };
+
+    Geometry& Current() { return _geometry[static_cast<std::size_t>(_space)]; }
+    Brush Prepare(const Paint& paint);
+    void AddPolygon(std::span<const Vertex> corners, const Brush& brush);
+
+    std::array<Geometry, 3> _geometry;
+    Space _space = Space::Screen;
+    int _layer = 0;
+    Mat4 _canvasToSpace;
+    Mat4 _localToCanvas;
+    std::optional<Rect> _clip;
+};
+
+}  // namespace Engine

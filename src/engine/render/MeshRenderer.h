@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+/// Draws a mesh at its node: `node.Add<MeshRenderer>(mesh, Material{.gloss = 1, .outline = true})`.
+class MeshRenderer final : public Renderer {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(MeshPtr mesh, const Material& material = {}) : Renderer(material), _mesh(std::move(mesh)) {}
+
+    const MeshPtr& GetMesh() const { return _mesh; }
+    void SetMesh(MeshPtr mesh);
+
+    Bounds WorldBounds() const override;
+    void Draw(DrawQueue& queue) const override;
+
+private:
+    MeshPtr _mesh;
+};
+
+}  // namespace Engine
