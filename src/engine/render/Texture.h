@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace Engine {
 
@@ -34,7 +34,7 @@ struct AtlasPlace {
 /// real screen, so a headless run never pays for it.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    using Painter = std::function<Image()>;
+    using Painter = std::function<Bitmap()>;
     struct Svg {
         std::string text;
     };
@@ -49,7 +49,7 @@ public:
 
     /// The painter must give an image of this size.
     static TexturePtr FromPainter(int width, int height, Painter paint);
-    static TexturePtr FromImage(Image image);
+    static TexturePtr FromBitmap(Bitmap image);
     static TexturePtr FromSvg(std::string text, int width, int height);
     /// The template's meshes, outlined, on a transparent background. None of its callbacks run.
     static TexturePtr FromModel(std::shared_ptr<Template> model, const IconView& view = {});

@@ -11,13 +11,13 @@
 namespace Engine {
 
 /// Pixels in memory, packed as `Color::Pack` does and not premultiplied. Row 0 is the bottom one.
-class Image {
+class Bitmap {
 public:
-    Image() = default;
-    Image(int width, int height, Color fill = Color::Clear());
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color::Clear());
 
     /// Asks for the colour at the centre of every pixel, given as 0..1 from the lower left.
-    static Image Paint(int width, int height, const std::function<Color(Vec2 uv)>& colorAt);
+    static Bitmap Paint(int width, int height, const std::function<Color(Vec2 uv)>& colorAt);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -31,7 +31,7 @@ public:
     std::span<const std::uint32_t> Pixels() const { return _pixels; }
 
     /// Copies another image in with its lower left corner at (x, y); what sticks out is dropped.
-    void Paste(const Image& other, int x, int y);
+    void Paste(const Bitmap& other, int x, int y);
     void FlipVertically();
 
 private:
