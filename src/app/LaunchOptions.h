@@ -1,0 +1,21 @@
+#pragma once
+
+namespace Quillfen::Core {
+
+/// What the host (the window, the driver, a test) decides about a run. It sets them before the first frame:
+///
+///     LaunchOptions::Current().developerBuild = true;
+struct LaunchOptions {
+    /// Becomes `BuildSetting::IS_DEV`.
+    bool developerBuild = false;
+    /// For a host whose frames keep pace with the wall clock: play time is then counted on a thread, and new ids are
+    /// unpredictable. Otherwise both follow the simulated clock, so that a run can be repeated exactly.
+    bool realTime = false;
+
+    static LaunchOptions& Current() {
+        static LaunchOptions options;
+        return options;
+    }
+};
+
+}  // namespace Quillfen::Core
