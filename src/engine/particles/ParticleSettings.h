@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class Mesh;
 class Sprite;
 
 /// A value that each particle draws for itself; a single number is a fixed one.
@@ -65,7 +66,7 @@ struct ParticleSettings {
     float delay = 0.0f;
     float rate = 0.0f;             ///< Particles a second.
     float ratePerDistance = 0.0f;  ///< Particles for each unit that the node travels.
-    std::vector<Burst> bursts;
+    std::vector<Burst> bursts;     ///< In ascending time.
     int maxParticles = 64;
     Shape shape = Shape::Sphere;
     float radius = 0.0f;
@@ -75,7 +76,7 @@ struct ParticleSettings {
     // A particle at birth
     FloatRange lifetime = 1.0f;
     FloatRange speed;
-    FloatRange size = 1.0f;  ///< The width.
+    FloatRange size = 1.0f;  ///< The width; for a mesh, its scale.
     float aspect = 1.0f;     ///< Height over width.
     FloatRange rotation;     ///< Degrees, clockwise.
     FloatRange spin;         ///< Degrees a second.
@@ -83,9 +84,10 @@ struct ParticleSettings {
     std::optional<Color> otherColor;  ///< Each starts somewhere between the two.
 
     // Over its life
-    float gravity = 0.0f;  ///< Units a second squared; negative rises.
-    float drag = 0.0f;     ///< The rate at which speed is lost, per second.
-    float swirl = 0.0f;    ///< Degrees a second around the system's axis.
+    float gravity = 0.0f;        ///< Units a second squared; negative rises.
+    float drag = 0.0f;           ///< The rate at which speed is lost, per second.
+    float swirl = 0.0f;          ///< Degrees a second around the system's axis.
+    std::optional<float> floor;  ///< The height, in the simulation space, at which they bounce.
     Curve sizeOverLife;
     Curve alphaOverLife;
     std::optional<Color> endColor;
@@ -95,8 +97,9 @@ struct ParticleSettings {
     bool useUnscaledTime = false;
 
     // Looks
-    std::shared_ptr<Sprite> sprite;
-    std::optional<TextureSheet> sheet;
+    std::shared_ptr<Sprite> sprite;     ///< Null is a disc.
+    std::shared_ptr<const Mesh> mesh;   ///< Drawn in place of the sprite: lit, opaque and tumbling.
+    std::optional<TextureSheet> sheet;  ///< For those who draw the particles themselves.
     Facing facing = Facing::Camera;
     bool additive = false;
 };

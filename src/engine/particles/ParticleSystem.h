@@ -5,13 +5,14 @@
 
 #include "engine/core/Random.h"
 #include "engine/particles/ParticleSettings.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
-/// Emits, moves and draws small short-lived sprites. It starts afresh whenever its node is activated, costs nothing
-/// once it has ended, and draws on a generator of its own, so it never changes the game's luck.
-class ParticleSystem : public Component {
+/// Emits, moves and draws small short-lived sprites or meshes. It starts afresh whenever its node is activated, costs
+/// nothing once it has ended, and draws on a generator of its own, so it never changes the game's luck. The renderer's
+/// colour multiplies that of every particle.
+class ParticleSystem final : public Renderer {
 public:
     /// Whether a call also reaches the systems on the active nodes below.
     enum class Scope { Self, WithChildren };
@@ -68,8 +69,9 @@ public:
 
     /// The frame's step for every live system.
     static void AdvanceAll();
-    /// Those that may have particles to draw.
-    static std::span<ParticleSystem* const> Live();
+
+    Bounds WorldBounds() const override;
+    void Draw(DrawQueue& queue) const override;
 
     // Set by the template.
     ParticleSettings settings;
@@ -88,6 +90,7 @@ private:
     void EmitDue(float seconds);
     void EmitAlongPath();
     void Spawn(Vec3 worldOffset);
+    float DrawScale() const;
     void Enlist();
     void Delist();
 
