@@ -1,0 +1,50 @@
+#pragma once
+
+#include <concepts>
+#include <memory>
+#include <typeindex>
+
+#include "data/save/SaveDataBase.h"
+
+namespace Zentoria::SaveData {
+
+/// Makes and loads the ten save records (see records/) and hands each to its manager:
+///
+///     _saveData = SaveDataManager::GetData<SaveData_Quest>();
+class SaveDataManager {
+public:
+    static void Init();
+    /// Forgets the records without writing them.
+    static void Release();
+
+    /// Null, with a warning, when there is no such record.
+    template <std::derived_from<SaveDataBase> T>
+    static std::shared_ptr<T> GetData() {
+        return std::static_pointer_cast<T>(GetData(typeid(T)));
+    }
+    static std::shared_ptr<SaveDataBase> GetData(std::type_index type);
+
+    /// While set, `SaveAll` writes nothing.
+    static bool IsDoNotSave() { return _isDoNotSave; }
+    static void SetIsDoNotSave(bool isDoNotSave) { _isDoNotSave = isDoNotSave; }
+
+    static void SaveAll();
+    /// The callback runs once, after the last record.
+    static void ReserveSaveAll(Callback<> onSave = {});
+    static void ReserveLoadAll(Callback<> onLoad = {});
+
+    static void ResetDataAll();
+    template <std::derived_from<SaveDataBase> T>
+    static void ResetData() {
+        ResetData(typeid(T));
+    }
+
+private:
+    static bool TryRegistData(std::shared_ptr<SaveDataBase> data);
+    static void LoadAll();
+    static void ResetData(std::type_index type);
+
+    static inline bool _isDoNotSave = false;
+};
+
+}  // namespace Zentoria::SaveData
