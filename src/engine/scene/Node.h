@@ -211,6 +211,7 @@ private:
     void NotifyChildrenChanged();
     void RefreshActivity();
     void SpreadActivity(bool active, std::vector<Component*>& affected);
+    static void RunActivityCallbacks(std::size_t firstAffected);
     void MarkWorldStale();
     void RefreshWorld() const;
 
