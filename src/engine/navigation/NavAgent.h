@@ -4,15 +4,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/navigation/NavSpot.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-
-/// A point of the navigation mesh and the polygon that holds it.
-struct NavSpot {
-    Vec3 point;
-    std::uint32_t polygon = 0;
-};
 
 /// Walks its node over the navigation mesh, at the start of each frame, and keeps it clear of other agents.
 ///
@@ -77,8 +72,9 @@ private:
 
     bool Attach();
     void Plan();
-    bool Retarget(Vec3 destination);
+    bool AdaptPath();
     void Walk(float delta);
+    void Advance(float distance);
     void GiveWay(float delta);
     void PlaceNode(float delta);
 
@@ -94,6 +90,7 @@ private:
     Vec3 _nodePosition;               ///< As last seen; any other means that the node was moved by hand.
     std::uint32_t _meshRevision = 0;  ///< That `_spot` and `_corners` belong to; 0 forces a new attachment.
     Vec3 _requested;
+    Vec3 _plannedFor;  ///< What was requested at the last full search.
     std::vector<NavSpot> _corners;  ///< The end of the path first, the next corner last.
     bool _isOffCourse = false;      ///< Pushed since it planned, so a wall may hide the next corner.
     Vec3 _velocity;

@@ -22,7 +22,7 @@ bool Load(std::span<const std::byte> baked);
 void Unload();
 bool IsLoaded();
 
-/// The point of the mesh straight below or above, if that is within the radius; otherwise the nearest that is.
+/// Of the mesh points within the radius, the one that is nearest as seen from above.
 std::optional<Vec3> Sample(Vec3 point, float radius);
 /// The nearest point of the mesh's border, searched widely.
 std::optional<Vec3> ClosestEdge(Vec3 point);

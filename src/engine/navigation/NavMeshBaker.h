@@ -20,7 +20,7 @@ struct NavBakeSettings {
     float maxSlope = 45.0f;
 };
 
-/// Turns level geometry into the bytes that `NavMesh::Load` takes. Slow: it is meant for build time and for tests.
+/// Turns level geometry, within 60 units of height 0, into the bytes that `NavMesh::Load` takes. Slow: it is meant for build time and for tests.
 /// Triangles are three world corners each, wound either way. Where floors overlap, only the top one is walkable.
 ///
 ///     NavMeshBaker baker;
@@ -39,7 +39,7 @@ public:
 
     /// Adds the enabled colliders at and below `root`, whether or not that is active. Left out are triggers, children
     /// that are switched off, and all that is on or below a node with a `NavObstacle`, which cuts at run time instead.
-    /// Ground must be meshes or boxes.
+    /// Ground must be meshes or boxes. Walls that are not meshes block the ground under them at any height.
     void AddColliders(const Node& root, LayerMask ground, LayerMask walls);
 
     /// Empty, with an error logged, when there is no ground.

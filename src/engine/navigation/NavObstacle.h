@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/navigation/Footprint.h"
 #include "engine/scene/Node.h"
 
@@ -16,10 +19,17 @@ public:
 
     Footprint WorldFootprint() const;
 
+    /// Of all that cut now, in the order of their enabling.
+    static std::vector<Footprint> AllFootprints();
+    /// Differs from its earlier value whenever those may have changed.
+    static std::uint32_t Revision() { return _revision; }
+
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnPoseChanged() override;
+
+    static inline std::uint32_t _revision = 0;
 
     Vec3 _center;
     Vec3 _size;
