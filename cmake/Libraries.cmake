@@ -23,4 +23,4 @@ function(zentoria_find_library name header folder)
 endfunction()
 
 zentoria_find_library(Bullet btBulletCollisionCommon.h bullet BulletCollision LinearMath)
-zentoria_find_library(Recast Recast.h recastnavigation Recast Detour DetourCrowd DetourTileCache)
+zentoria_find_library(Recast Recast.h recastnavigation Recast Detour DetourTileCache)

@@ -3,6 +3,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneGraph.h"
 
@@ -69,8 +71,10 @@ void Application::RunPhases() {
     graph.RunStarts();
 
     // 2. Agents move.
+    NavAgent::StepAll(Time::Delta());
 
     // 3. The physics step and its trigger events.
+    Physics::Step(Time::Delta());
 
     routines.Resume(RoutinePhase::FixedStep);
 

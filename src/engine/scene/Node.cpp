@@ -55,6 +55,7 @@ void Node::SetLayer(int layer) {
         Log::Error("[Node.SetLayer] {} is not a layer (\"{}\")", layer, Path());
     } else if (std::exchange(_layer, layer) != layer) {
         ++_version;
+        TellWatchers();
     }
 }
 
@@ -291,8 +292,15 @@ void Node::RunActivityCallbacks(std::size_t firstAffected) {
     stack.resize(firstAffected);
 }
 
+void Node::TellWatchers() {
+    for (PoseWatcher* watcher = _firstWatcher; watcher != nullptr; watcher = watcher->_nextWatcher) {
+        watcher->OnPoseChanged();
+    }
+}
+
 void Node::MarkWorldStale() {
     if (!std::exchange(_worldIsStale, true)) {
+        TellWatchers();
         for (Node* child : _children) {
             child->MarkWorldStale();
         }

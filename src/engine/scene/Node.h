@@ -212,6 +212,7 @@ private:
     void RefreshActivity();
     void SpreadActivity(bool active, std::vector<Component*>& affected);
     static void RunActivityCallbacks(std::size_t firstAffected);
+    void TellWatchers();
     void MarkWorldStale();
     void RefreshWorld() const;
 
