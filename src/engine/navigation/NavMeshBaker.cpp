@@ -32,7 +32,7 @@ std::vector<Vec3> BoxTriangles(const Solid& box) {
     std::vector<Vec3> corners;
     for (int axis = 0; axis < 3; ++axis) {
         for (const float side : {-1.0f, 1.0f}) {
-            for (const Vec2 onFace : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
+            for (const Vec2& onFace : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(-1, -1), Vec2(1, 1), Vec2(1, -1)}) {
                 Vec3 corner;
                 corner[axis] = side;
                 corner[(axis + 1) % 3] = onFace.x;
@@ -61,7 +61,7 @@ Footprint FootprintOf(const Solid& solid) {
 
 NavGrid::Layout LayoutAround(std::span<const Vec3> ground, const NavBakeSettings& settings) {
     Rect bounds{FromAbove(ground.front()), FromAbove(ground.front())};
-    for (const Vec3 corner : ground) {
+    for (const Vec3& corner : ground) {
         bounds = {glm::min(bounds.min, FromAbove(corner)), glm::max(bounds.max, FromAbove(corner))};
     }
     NavGrid::Layout layout{.origin = glm::floor(bounds.min / settings.cellSize) * settings.cellSize,

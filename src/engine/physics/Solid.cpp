@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleCallback.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -70,9 +71,7 @@ std::optional<float> EnterSphere(Vec3 origin, Vec3 direction, float radius) {
 
 /// Of an upright capsule about zero whose two balls are `halfLength` from its centre.
 std::optional<SurfaceHit> EnterCapsule(Vec3 origin, Vec3 direction, float halfLength, float radius) {
-    const auto fromAxis = [&](Vec3 point) {
-        return point - Math::Up * Math::Clamp(point.y, -halfLength, halfLength);
-    };
+    const auto fromAxis = [&](Vec3 point) { return point - Math::Up * Math::Clamp(point.y, -halfLength, halfLength); };
     if (Math::SqrLength(fromAxis(origin)) < radius * radius) {
         return std::nullopt;
     }

@@ -21,7 +21,8 @@ protected:
         baker.AddGroundRect({{-10, -10}, {10, 10}});
         baker.AddGroundRect({{14, -10}, {20, 10}});
         baker.AddGroundRect({{-10, 16}, {10, 22}}, 2.0f);
-        baker.AddGround(std::vector<Vec3>{{-8, 0, 10}, {-4, 0, 10}, {-4, 2, 16}, {-8, 0, 10}, {-8, 2, 16}, {-4, 2, 16}});
+        baker.AddGround(
+            std::vector<Vec3>{{-8, 0, 10}, {-4, 0, 10}, {-4, 2, 16}, {-8, 0, 10}, {-8, 2, 16}, {-4, 2, 16}});
         baker.AddBlocked(Footprint::Box({0, 0, -3}, {1, 2, 16}));
         baker.AddBlocked(Footprint::Box({0, 0, 10}, {1, 2, 2}));
         _baked = baker.Bake();
@@ -102,7 +103,7 @@ TEST_F(NavigationTest, AGateCutsAPathUnderWayAndOpensItAgain) {
 
 TEST_F(NavigationTest, AnUnreachableGoalLeadsToTheNearestReachablePoint) {
     NavAgent& agent = Walker({-5, 0, 0});
-    for (const Vec3 goal : {Vec3(17, 0, -4), Vec3(900, 0, -4)}) {
+    for (const Vec3& goal : {Vec3(17, 0, -4), Vec3(900, 0, -4)}) {
         agent.SetDestination(goal);
         RunSeconds(5);
         EXPECT_THAT(At(agent), IsNear(Vec3(9.5f, 0, -4), 0.3f));
