@@ -19,6 +19,8 @@ class Canvas final : public Widget {
 public:
     enum class Space { Screen, World };
 
+    static constexpr Vec2 DefaultResolution{720.0f, 1280.0f};
+
     explicit Canvas(Space space = Space::Screen);
 
     /// The nearest canvas at or above the node, or null.
@@ -38,7 +40,7 @@ public:
     bool WorksWhilePaused() const { return _worksWhilePaused; }
     void SetWorksWhilePaused(bool works) { _worksWhilePaused = works; }
 
-    /// The camera through which a world canvas is seen and pressed; the main one when none is set.
+    /// A world canvas is seen and pressed through the main camera; this one stands in while there is none.
     Camera* WorldCamera() const;
     void SetWorldCamera(Camera* camera);
     /// Whether things in front hide a world canvas. By default it is drawn over the world.
@@ -52,16 +54,23 @@ public:
     /// pixel's ray misses the plane of a world canvas.
     Vec2 WorldToScreen(Vec3 world) const;
     std::optional<Vec3> ScreenToWorld(Vec2 screen) const;
+    /// The pixels around a rectangle that is given in the node's own space.
+    Rect ToScreen(const Node& node, const Rect& local) const;
 
     /// Makes an outermost screen canvas cover the screen. The interface does so every frame.
     void FitScreen();
 
 private:
+    friend class CanvasScaler;
+
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged(Node& moved, Node* oldParent, bool keptWorldPose) override;
 
+    Camera* Viewer() const;
+
     Space _space;
+    Vec2 _referenceResolution = DefaultResolution;
     int _sortingOrder = 0;
     bool _overridesSorting = false;
     bool _worksWhilePaused = false;
@@ -70,16 +79,16 @@ private:
 };
 
 /// Sets the size that a screen canvas is designed for. The canvas is scaled until that size just fits the screen and
-/// grows along the other axis. A canvas without a scaler uses `DefaultResolution`.
+/// grows along the other axis. A canvas without a scaler uses `Canvas::DefaultResolution`.
 class CanvasScaler final : public Widget {
 public:
-    static constexpr Vec2 DefaultResolution{720.0f, 1280.0f};
+    CanvasScaler();
 
-    Vec2 ReferenceResolution() const { return _referenceResolution; }
+    Vec2 ReferenceResolution() const { return _canvas->_referenceResolution; }
     void SetReferenceResolution(Vec2 resolution);
 
 private:
-    Vec2 _referenceResolution = DefaultResolution;
+    Ref<Canvas> _canvas;
 };
 
 }  // namespace Engine

@@ -43,6 +43,7 @@ public:
     void MarkMeshDirty() { _meshIsDirty = true; }
     /// The up-to-date mesh, with the node's enabled effects applied.
     const GraphicMesh& GetMesh();
+    const Rect& MeshBounds();
 
     /// Null draws plain colour.
     virtual const Texture* GetTexture() const { return nullptr; }
@@ -61,6 +62,17 @@ protected:
     /// Fills the empty mesh, in the graphic's colour.
     virtual void BuildMesh(GraphicMesh& mesh) = 0;
 
+    /// Sets a value that the mesh depends on; true when it was another.
+    template <class T>
+    bool Change(T& field, T value) {
+        if (field == value) {
+            return false;
+        }
+        field = std::move(value);
+        MarkMeshDirty();
+        return true;
+    }
+
 private:
     friend class MeshEffect;
 
@@ -70,6 +82,7 @@ private:
     bool _isAdditive = false;
     bool _meshIsDirty = true;
     GraphicMesh _mesh;
+    Rect _meshBounds;
     std::vector<Ref<MeshEffect>> _effects;
 };
 

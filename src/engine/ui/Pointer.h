@@ -48,4 +48,8 @@ public:
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
 };
 
+/// The nodes that get the press and the drag of a finger that lands on `target`, or null.
+Node* FindPressReceiver(Node& target);
+Node* FindDragReceiver(Node& target);
+
 }  // namespace Engine

@@ -58,9 +58,16 @@ protected:
     void BuildMesh(GraphicMesh& mesh) override;
 
 private:
+    struct Fit {
+        float scale;  ///< Of the letters.
+        Vec2 size;    ///< Of all lines, as drawn.
+    };
+
+    void DrawLayer(DrawList& list, Color tint, bool isOutline, float drop);
     void OnLettersChanged();
     TextLayout& Shaped();
-    TextLayout& Fitted();
+    /// Breaks the lines for the present rectangle.
+    Fit FitLines();
 
     std::string _text;
     float _fontSize = 28.0f;
