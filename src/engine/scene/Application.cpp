@@ -7,6 +7,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneGraph.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Interface.h"
 
 namespace Engine {
 
@@ -78,8 +80,7 @@ void Application::RunPhases() {
 
     routines.Resume(RoutinePhase::FixedStep);
 
-    // 4. Pointer events.
-
+    Input::Dispatch();
     graph.RunUpdates();
     routines.Resume(RoutinePhase::Normal);
 
@@ -87,7 +88,7 @@ void Application::RunPhases() {
 
     graph.RunLateUpdates();
 
-    // 9. Layout.
+    Interface::UpdateLayout();
 
     Fire(OnDraw(), "Application::OnDraw");
     routines.Resume(RoutinePhase::EndOfFrame);
@@ -95,12 +96,9 @@ void Application::RunPhases() {
 }
 
 void Application::RunPausedPhases() {
-    // Pointer events for the overlay.
-
+    Input::Dispatch();
     Fire(OnPausedFrame(), "Application::OnPausedFrame");
-
-    // Layout.
-
+    Interface::UpdateLayout();
     Fire(OnDraw(), "Application::OnDraw");
 }
 
