@@ -32,8 +32,10 @@ Model& Model::Joint(std::string_view name, Vec3 pivot, std::string_view parent) 
         part->pivot = pivot;
         part->mesh.reset();
     } else {
-        _parts.push_back(
-            {.name = std::string(name), .parent = IndexOf(parent), .pivot = pivot, .material = _parts.front().material});
+        _parts.push_back({.name = std::string(name),
+                          .parent = IndexOf(parent),
+                          .pivot = pivot,
+                          .material = _parts.front().material});
     }
     return *this;
 }
@@ -45,6 +47,11 @@ Model& Model::Tilt(std::string_view joint, Vec3 degrees) {
 
 Model& Model::Resize(std::string_view joint, float factor) {
     _parts[IndexOf(joint)].scale = factor;
+    return *this;
+}
+
+Model& Model::Hide(std::string_view joint) {
+    _parts[IndexOf(joint)].isHidden = true;
     return *this;
 }
 
@@ -64,21 +71,18 @@ Model& Model::AddPair(std::string_view joint, const Shape& right) {
     return Add(std::string(joint) + 'R', right).Add(std::string(joint) + 'L', right.Flipped());
 }
 
-int Model::TriangleCount() const {
-    int count = 0;
-    for (const Part& part : _parts) {
-        count += part.shape.TriangleCount();
-    }
-    return count;
-}
-
 Shape Model::Merged() const {
     Shape merged;
     std::vector<Mat4> toModel;
+    std::vector<bool> isHidden;
     for (const Part& part : _parts) {
-        const Mat4 aboutPivot = Math::Compose(part.pivot - part.tilt * part.pivot * part.scale, part.tilt, Vec3(part.scale));
+        const Mat4 aboutPivot =
+            Math::Compose(part.pivot - part.tilt * part.pivot * part.scale, part.tilt, Vec3(part.scale));
         toModel.push_back(toModel.empty() ? aboutPivot : toModel[part.parent] * aboutPivot);
-        merged += part.shape.Transformed(toModel.back());
+        isHidden.push_back(part.isHidden || (!isHidden.empty() && isHidden[part.parent]));
+        if (!isHidden.back()) {
+            merged += part.shape.Transformed(toModel.back());
+        }
     }
     return merged;
 }
@@ -91,6 +95,7 @@ void Model::Build(Node& node) const {
         if (!nodes.empty()) {
             joint = &nodes[part.parent]->AddChild(part.name);
             joint->SetLocalPose(part.pivot - _parts[part.parent].pivot, part.tilt, Vec3(part.scale));
+            joint->SetActive(!part.isHidden);
         }
         nodes.push_back(joint);
         if (!part.shape.IsEmpty()) {

@@ -52,6 +52,8 @@ public:
     Model& Tilt(std::string_view joint, Vec3 degrees);
     /// Scales a joint at rest, and all that is on it.
     Model& Resize(std::string_view joint, float factor);
+    /// Its node starts inactive: for props that a clip brings out.
+    Model& Hide(std::string_view joint);
     /// Gives one joint another material than the model's: glowing eyes, a glass pane.
     Model& Finish(std::string_view joint, const Material& material);
 
@@ -62,8 +64,9 @@ public:
     Model& AddPair(std::string_view joint, const Shape& right);
 
     Vec3 Pivot(std::string_view joint) const { return _parts[IndexOf(joint)].pivot; }
-    int TriangleCount() const;
-    /// All of it as one shape, at rest: for merging into scenery or another model.
+    /// Of what is not hidden.
+    int TriangleCount() const { return Merged().TriangleCount(); }
+    /// All that is not hidden as one shape, at rest: for merging into scenery or another model.
     Shape Merged() const;
 
     /// Makes its joints below `node`, which stands for the model's own node.
@@ -76,6 +79,7 @@ private:
         Vec3 pivot;
         Quat tilt = Math::Identity;
         float scale = 1.0f;
+        bool isHidden = false;
         Material material;
         Shape shape;
         mutable MeshPtr mesh;  ///< Made by the first `Build`.

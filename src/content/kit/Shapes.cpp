@@ -75,7 +75,7 @@ std::vector<Vec2> Tidied(std::vector<Vec2> outline) {
 Shape Fill(const std::vector<Vec2>& outline) {
     Shape shape;
     std::vector<Index> left;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         left.push_back(shape.AddVertex(Vec3(point, 0.0f)));
     }
     for (std::size_t corner = 0, misses = 0; left.size() >= 3 && misses < left.size();) {
@@ -243,8 +243,12 @@ Shape Dome(Vec3 radii, int sides, int rings) {
 
 Shape Capsule(float radius, float height, int sides) {
     const float end = std::min(radius, height * 0.5f);
-    return Lathe({{0.0f, 0.0f}, {radius * 0.95f, end * 0.6f}, {radius, height * 0.5f},
-                  {radius * 0.95f, height - end * 0.6f}, {0.0f, height}}, sides);
+    return Lathe({{0.0f, 0.0f},
+                  {radius * 0.95f, end * 0.6f},
+                  {radius, height * 0.5f},
+                  {radius * 0.95f, height - end * 0.6f},
+                  {0.0f, height}},
+                 sides);
 }
 
 Shape Crystal(float radius, float height, int sides) {
@@ -298,9 +302,11 @@ Shape Extrude(const std::vector<Vec2>& outline, float depth, float bevel) {
 
 Shape Facet(const std::vector<Vec2>& outline, float depth, Vec2 peak) {
     const std::vector<Vec2> rim = Tidied(outline);
-    return Loft(3, static_cast<int>(rim.size()), [&](int ring, int side) {
-        return ring == 1 ? Vec3(rim[side], 0.0f) : Vec3(peak, depth * (ring == 0 ? -0.5f : 0.5f));
-    }).Flat();
+    return Loft(3, static_cast<int>(rim.size()),
+                [&](int ring, int side) {
+                    return ring == 1 ? Vec3(rim[side], 0.0f) : Vec3(peak, depth * (ring == 0 ? -0.5f : 0.5f));
+                })
+        .Flat();
 }
 
 std::vector<Vec2> StarOutline(float outerRadius, float innerRadius, int points) {
@@ -340,8 +346,8 @@ Shape Tube(const std::vector<Vec3>& path, float startRadius, float endRadius, in
         const int point = std::clamp(ring - 1, 0, last);
         const float radius = Math::Lerp(startRadius, endRadius, Share(point, last));
         const bool isEnd = ring != point + 1;
-        const Vec3 way = isEnd ? Math::Up * (ring == 0 ? -EndBulge : EndBulge)
-                               : Math::FromHeading(360.0f * Share(side, sides));
+        const Vec3 way =
+            isEnd ? Math::Up * (ring == 0 ? -EndBulge : EndBulge) : Math::FromHeading(360.0f * Share(side, sides));
         return path[point] + frames[point] * way * radius;
     });
 }
