@@ -86,7 +86,7 @@ public:
     static void Read(const SaveValue& json, std::int64_t& value);
     static void Read(const SaveValue& json, float& value);
 
-    /// A record's members are matched without regard to case; one that is missing keeps its value.
+    /// A record's members are matched without regard to case; one that is missing or null keeps its value.
     template <class T>
     static void Read(const SaveValue& json, T& value) {
         if constexpr (std::is_enum_v<T>) {

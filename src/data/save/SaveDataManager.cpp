@@ -1,0 +1,141 @@
+#include "data/save/SaveDataManager.h"
+
+#include <vector>
+
+#include <boost/core/demangle.hpp>
+
+#include "data/save/records/SaveData_Ability.h"
+#include "data/save/records/SaveData_Building.h"
+#include "data/save/records/SaveData_Chest.h"
+#include "data/save/records/SaveData_Costume.h"
+#include "data/save/records/SaveData_Event.h"
+#include "data/save/records/SaveData_OnBoarding.h"
+#include "data/save/records/SaveData_Quest.h"
+#include "data/save/records/SaveData_UserCurrency.h"
+#include "data/save/records/SaveData_Weapon.h"
+#include "data/save/records/SaveData_World.h"
+
+namespace Zentoria::SaveData {
+
+namespace {
+
+using Registry = OrderedMap<std::type_index, std::shared_ptr<SaveDataBase>>;
+
+Registry& Dict() {
+    static Registry _dict;
+    return _dict;
+}
+
+/// A copy, since a record's callbacks may change the registry.
+std::vector<std::shared_ptr<SaveDataBase>> Records() {
+    std::vector<std::shared_ptr<SaveDataBase>> records;
+    for (const auto& [type, data] : Dict()) {
+        records.push_back(data);
+    }
+    return records;
+}
+
+std::string ClassName(std::type_index type) {
+    const std::string qualified = boost::core::demangle(type.name());
+    return qualified.substr(qualified.rfind(':') + 1);
+}
+
+/// A callback for every record, of which the last to run calls `onDone`. Without records that is called at once.
+Callback<> AfterEveryRecord(Callback<> onDone) {
+    if (Dict().IsEmpty()) {
+        onDone();
+    }
+    // Copies of a callback share one closure, and so one counter.
+    return [remaining = Dict().Count(), onDone]() mutable {
+        if (--remaining == 0) {
+            onDone();
+        }
+    };
+}
+
+}  // namespace
+
+void SaveDataManager::Init() {
+    TryRegistData(std::make_shared<SaveData_UserCurrency>());
+    TryRegistData(std::make_shared<SaveData_Weapon>());
+    TryRegistData(std::make_shared<SaveData_Building>());
+    TryRegistData(std::make_shared<SaveData_World>());
+    TryRegistData(std::make_shared<SaveData_OnBoarding>());
+    TryRegistData(std::make_shared<SaveData_Ability>());
+    TryRegistData(std::make_shared<SaveData_Event>());
+    TryRegistData(std::make_shared<SaveData_Quest>());
+    TryRegistData(std::make_shared<SaveData_Chest>());
+    TryRegistData(std::make_shared<SaveData_Costume>());
+    LoadAll();
+}
+
+void SaveDataManager::Release() {
+    Dict().Clear();
+}
+
+std::shared_ptr<SaveDataBase> SaveDataManager::GetData(std::type_index type) {
+    std::shared_ptr<SaveDataBase> data = Dict().ValueOr(type);
+    if (!data) {
+        Log::Warning("[SaveDataManager - OnGetData] {0} is not contained !", ClassName(type));
+    }
+    return data;
+}
+
+void SaveDataManager::SaveAll() {
+    if (!_isDoNotSave) {
+        for (const auto& data : Records()) {
+            data->Save();
+        }
+    }
+}
+
+void SaveDataManager::ReserveSaveAll(Callback<> onSave) {
+    const Callback<> countDown = AfterEveryRecord(std::move(onSave));
+    for (const auto& data : Records()) {
+        data->ReserveSave(1, countDown);
+    }
+}
+
+void SaveDataManager::ReserveLoadAll(Callback<> onLoad) {
+    const Callback<> countDown = AfterEveryRecord(std::move(onLoad));
+    for (const auto& data : Records()) {
+        data->ReserveLoad(countDown);
+    }
+}
+
+void SaveDataManager::ResetDataAll() {
+    for (const auto& data : Records()) {
+        data->Reset();
+    }
+}
+
+bool SaveDataManager::TryRegistData(std::shared_ptr<SaveDataBase> data) {
+    if (!data) {
+        Log::Error("[SaveDataManager - OnTryRegistData] Data is null !");
+        return false;
+    }
+
+    const SaveDataBase& record = *data;
+    const std::type_index type = typeid(record);
+    if (!Dict().TryAdd(type, std::move(data))) {
+        Log::Error("[SaveDataManager - OnTryRegistData] {0} is already contains !", ClassName(type));
+        return false;
+    }
+    return true;
+}
+
+void SaveDataManager::LoadAll() {
+    for (const auto& data : Records()) {
+        data->Load();
+    }
+}
+
+void SaveDataManager::ResetData(std::type_index type) {
+    if (const std::shared_ptr<SaveDataBase> data = Dict().ValueOr(type)) {
+        data->Reset();
+    } else {
+        Log::Error("{}이 없습니다!", ClassName(type));
+    }
+}
+
+}  // namespace Zentoria::SaveData
