@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include <boost/core/demangle.hpp>
+
 
 #include "data/save/records/SaveData_Ability.h"
 #include "data/save/records/SaveData_Building.h"
@@ -14,6 +14,7 @@
 #include "data/save/records/SaveData_UserCurrency.h"
 #include "data/save/records/SaveData_Weapon.h"
 #include "data/save/records/SaveData_World.h"
+#include "foundation/text/TypeName.h"
 
 namespace Zentoria::SaveData {
 
@@ -35,10 +36,6 @@ std::vector<std::shared_ptr<SaveDataBase>> Records() {
     return records;
 }
 
-std::string ClassName(std::type_index type) {
-    const std::string qualified = boost::core::demangle(type.name());
-    return qualified.substr(qualified.rfind(':') + 1);
-}
 
 /// A callback for every record, of which the last to run calls `onDone`. Without records that is called at once.
 Callback<> AfterEveryRecord(Callback<> onDone) {
@@ -73,10 +70,10 @@ void SaveDataManager::Release() {
     Dict().Clear();
 }
 
-std::shared_ptr<SaveDataBase> SaveDataManager::GetData(std::type_index type) {
+std::shared_ptr<SaveDataBase> SaveDataManager::GetData(const std::type_info& type) {
     std::shared_ptr<SaveDataBase> data = Dict().ValueOr(type);
     if (!data) {
-        Log::Warning("[SaveDataManager - OnGetData] {0} is not contained !", ClassName(type));
+        Log::Warning("[SaveDataManager - OnGetData] {0} is not contained !", ShortTypeName(type));
     }
     return data;
 }
@@ -116,9 +113,9 @@ bool SaveDataManager::TryRegistData(std::shared_ptr<SaveDataBase> data) {
     }
 
     const SaveDataBase& record = *data;
-    const std::type_index type = typeid(record);
+    const const std::type_info& type = typeid(record);
     if (!Dict().TryAdd(type, std::move(data))) {
-        Log::Error("[SaveDataManager - OnTryRegistData] {0} is already contains !", ClassName(type));
+        Log::Error("[SaveDataManager - OnTryRegistData] {0} is already contains !", ShortTypeName(type));
         return false;
     }
     return true;
@@ -130,11 +127,11 @@ void SaveDataManager::LoadAll() {
     }
 }
 
-void SaveDataManager::ResetData(std::type_index type) {
+void SaveDataManager::ResetData(const std::type_info& type) {
     if (const std::shared_ptr<SaveDataBase> data = Dict().ValueOr(type)) {
         data->Reset();
     } else {
-        Log::Error("{}이 없습니다!", ClassName(type));
+        Log::Error("{}이 없습니다!", ShortTypeName(type));
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace Quillfen::Statics {
 
-using Zentoria::UserCurrency::ItemFormFillInfo;
+using Zentoria::Common::ItemFormFillInfo;
 
 /// One candidate of a reward. A group pays one row of each of its bundles, drawn by weight.
 struct RewardGroupData : Data {
