@@ -6,6 +6,7 @@
 
 #include "Zentoria.h"
 #include "engine/core/Random.h"
+#include "foundation/text/LogClassPrinter.h"
 
 namespace Zentoria::Common {
 
@@ -82,7 +83,8 @@ private:
 
     template <class Value>
     static void Refuse(fmt::format_string<const Value&> message, const Value& value) {
-        Log::Error("[WeightedRandomPicker.Add] {}", fmt::format(message, value));
+        static const LogClassPrinter _log("WeightedRandomPicker", "#ffffff");
+        _log.Error("Add", fmt::format(message, value));
     }
 
     OrderedMap<T, double> _dict;

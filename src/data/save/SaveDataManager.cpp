@@ -1,8 +1,7 @@
 #include "data/save/SaveDataManager.h"
 
+#include <typeindex>
 #include <vector>
-
-
 
 #include "data/save/records/SaveData_Ability.h"
 #include "data/save/records/SaveData_Building.h"
@@ -35,7 +34,6 @@ std::vector<std::shared_ptr<SaveDataBase>> Records() {
     }
     return records;
 }
-
 
 /// A callback for every record, of which the last to run calls `onDone`. Without records that is called at once.
 Callback<> AfterEveryRecord(Callback<> onDone) {
@@ -113,7 +111,7 @@ bool SaveDataManager::TryRegistData(std::shared_ptr<SaveDataBase> data) {
     }
 
     const SaveDataBase& record = *data;
-    const const std::type_info& type = typeid(record);
+    const std::type_info& type = typeid(record);
     if (!Dict().TryAdd(type, std::move(data))) {
         Log::Error("[SaveDataManager - OnTryRegistData] {0} is already contains !", ShortTypeName(type));
         return false;

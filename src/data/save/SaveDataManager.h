@@ -2,7 +2,7 @@
 
 #include <concepts>
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 
 #include "data/save/SaveDataBase.h"
 
@@ -22,7 +22,7 @@ public:
     static std::shared_ptr<T> GetData() {
         return std::static_pointer_cast<T>(GetData(typeid(T)));
     }
-    static std::shared_ptr<SaveDataBase> GetData(std::type_index type);
+    static std::shared_ptr<SaveDataBase> GetData(const std::type_info& type);
 
     /// While set, `SaveAll` writes nothing.
     static bool IsDoNotSave() { return _isDoNotSave; }
@@ -42,7 +42,7 @@ public:
 private:
     static bool TryRegistData(std::shared_ptr<SaveDataBase> data);
     static void LoadAll();
-    static void ResetData(std::type_index type);
+    static void ResetData(const std::type_info& type);
 
     static inline bool _isDoNotSave = false;
 };
