@@ -1,6 +1,7 @@
 #include "engine/physics/BroadPhase.h"
 
 #include <bit>
+#include <utility>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
