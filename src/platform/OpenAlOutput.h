@@ -4,10 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/audio/AudioOutput.h"
+#include <AL/alc.h>
 
-struct ALCcontext;
-struct ALCdevice;
+#include "engine/audio/AudioOutput.h"
 
 namespace Platform {
 
