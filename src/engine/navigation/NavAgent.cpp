@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr float SamePoint = 1e-3f;
+/// With less room than this a steered agent faces a wall squarely, and stands instead of drifting along it.
+constexpr float MinSteeredWay = 0.15f;
 constexpr float MaxGoalDrift = 1.5f;  ///< How far a path's end may be dragged before it is searched anew.
 
 constexpr float AllowedOverlap = 0.02f;  ///< Lets a crowd come to rest.
@@ -59,6 +61,9 @@ bool NavAgent::SetDestination(Vec3 destination) {
         if (!AdaptPath()) {
             Plan();
         }
+        if (_isSteered && RemainingDistance() < MinSteeredWay) {
+            ResetPath();
+        }
     }
     return true;
 }
@@ -102,7 +107,12 @@ bool NavAgent::Attach() {
 }
 
 void NavAgent::Plan() {
-    NavSurface::Current()->FindPath(_spot, _requested, _corners);
+    NavSurface& surface = *NavSurface::Current();
+    if (_isSteered) {
+        surface.FindPath(_spot, surface.Slide(_spot, _requested).point, _corners);
+    } else {
+        surface.FindPath(_spot, _requested, _corners);
+    }
     _plannedFor = _requested;
     _isOffCourse = false;
 }
@@ -115,7 +125,7 @@ bool NavAgent::AdaptPath() {
         _isOffCourse = false;
         return true;
     }
-    if (_corners.size() < 2 || FlatDistance(_requested, _plannedFor) > MaxGoalDrift) {
+    if (_isSteered || _corners.size() < 2 || FlatDistance(_requested, _plannedFor) > MaxGoalDrift) {
         return false;
     }
     const NavSpot goal = surface.Slide(_corners.front(), _requested);
@@ -172,8 +182,9 @@ void NavAgent::FindPushes() {
             // Those on the very same point fan out, each in a direction of its own.
             constexpr float GoldenAngle = 137.5f;
             const float distance = Math::Length(apart);
-            const Vec3 direction =
-                distance > SamePoint ? apart / distance : Math::FromHeading(static_cast<float>(b->id % 360) * GoldenAngle);
+            const Vec3 direction = distance > SamePoint
+                                       ? apart / distance
+                                       : Math::FromHeading(static_cast<float>(b->id % 360) * GoldenAngle);
             const Vec3 push = direction * (a->radius + b->radius - distance);
             const int rank = a->agent->_priority - b->agent->_priority;
             const float shareOfA = rank == 0 ? 0.5f : (rank > 0 ? 1.0f : 0.0f);

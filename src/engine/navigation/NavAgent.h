@@ -40,6 +40,11 @@ public:
     bool IsStopped() const { return _isStopped; }
     void SetStopped(bool isStopped);
 
+    /// For a joystick, whose destination is always just ahead: a steered agent slides along what is in its way and
+    /// never looks for a way round it.
+    bool IsSteered() const { return _isSteered; }
+    void SetSteered(bool isSteered) { _isSteered = isSteered; }
+
     /// False while it is disabled or there is no mesh near.
     bool IsOnNavMesh();
 
@@ -85,12 +90,13 @@ private:
     float _radius = 0.5f;
     int _priority = DefaultPriority;
     bool _isStopped = false;
+    bool _isSteered = false;
 
     NavSpot _spot;                    ///< Without a polygon while it is off the mesh.
     Vec3 _nodePosition;               ///< As last seen; any other means that the node was moved by hand.
     std::uint32_t _meshRevision = 0;  ///< That `_spot` and `_corners` belong to; 0 forces a new attachment.
     Vec3 _requested;
-    Vec3 _plannedFor;  ///< What was requested at the last full search.
+    Vec3 _plannedFor;               ///< What was requested at the last full search.
     std::vector<NavSpot> _corners;  ///< The end of the path first, the next corner last.
     bool _isOffCourse = false;      ///< Pushed since it planned, so a wall may hide the next corner.
     Vec3 _velocity;

@@ -135,6 +135,18 @@ TEST_F(NavigationTest, AJoystickHeldAgainstASlantedWallSlidesAlongItWithoutStall
     EXPECT_NEAR(wall.InverseTransformPoint(At(agent)).x, 1.9f, 0.3f);
 }
 
+TEST_F(NavigationTest, ASteeredAgentStopsAtAFenceInsteadOfWalkingRoundIt) {
+    Node& fence = Node::Create("Fence");
+    fence.Add<NavObstacle>().SetBox({4, 1, 0.2f}, {5, 0, 0});
+    NavAgent& agent = Walker({5.5f, 0, -2});
+    agent.SetSteered(true);
+    for (int frame = 0; frame < 90; ++frame) {
+        agent.SetDestination(NavMesh::Sample(At(agent) + Math::Forward, 2.0f).value());
+        RunFrames();
+    }
+    EXPECT_THAT(At(agent), IsNear(Vec3(5.5f, 0, -0.5f), 0.3f));
+}
+
 TEST_F(NavigationTest, AJumpKeepsItsHeightForTheFrameAndAWrittenPositionMovesTheAgent) {
     NavAgent& agent = Walker({-5, 0, 0});
     agent.SetEnabled(false);
