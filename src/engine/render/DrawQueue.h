@@ -26,6 +26,7 @@ public:
         Lighting lighting;
         Vec4 focus;                 ///< See `Camera::FocusSphere`.
         float outlineWidth = 2.5f;  ///< Pixels.
+        bool isIcon = false;        ///< Outlines all that is opaque, and leaves out ground sprites.
     };
 
     struct Piece {

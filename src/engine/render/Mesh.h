@@ -14,7 +14,7 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 
 /// Triangles that never change; share one between all that look alike.
 /// The front of triangle (a, b, c) is the side that `Cross(b - a, c - a)` points to: clockwise, seen from outside.
-class Mesh : public std::enable_shared_from_this<Mesh> {
+class Mesh {
 public:
     struct Vertex {
         Vec3 position;
@@ -32,11 +32,14 @@ public:
     std::span<const std::uint32_t> Indices() const { return _indices; }
     int TriangleCount() const { return static_cast<int>(_indices.size() / 3); }
     const Bounds& GetBounds() const { return _bounds; }
+    /// Never reused, unlike its address.
+    std::uint64_t Serial() const { return _serial; }
 
 private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     Bounds _bounds;
+    std::uint64_t _serial;
 };
 
 }  // namespace Engine

@@ -1,0 +1,183 @@
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+namespace {
+
+/// A convex polygon in a canvas. Each side of the clip rectangle can add a corner to a quad, or two to a folded one.
+struct Polygon {
+    struct Corner {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+    };
+
+    void Add(const Corner& corner) {
+        if (count < corners.size()) {
+            corners[count++] = corner;
+        }
+    }
+
+    std::array<Corner, 10> corners;
+    std::size_t count = 0;
+};
+
+/// Keeps the part where the coordinate is above the limit (`side` 1) or below it (-1).
+void Cut(Polygon& polygon, int axis, float limit, float side) {
+    const auto inside = [&](const Polygon::Corner& corner) { return (corner.position[axis] - limit) * side; };
+    const std::span corners(polygon.corners.data(), polygon.count);
+    if (std::ranges::all_of(corners, [&](const Polygon::Corner& corner) { return inside(corner) >= 0.0f; })) {
+        return;
+    }
+    Polygon kept;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Polygon::Corner& from = corners[i];
+        const Polygon::Corner& to = corners[(i + 1) % corners.size()];
+        if (inside(from) >= 0.0f) {
+            kept.Add(from);
+        }
+        if (inside(from) * inside(to) < 0.0f) {
+            const float t = inside(from) / (inside(from) - inside(to));
+            kept.Add({Math::Lerp(from.position, to.position, t), Math::Lerp(from.uv, to.uv, t),
+                      Math::Lerp(from.color, to.color, t)});
+        }
+    }
+    polygon = kept;
+}
+
+Vec3 Apply(const Mat4& matrix, Vec3 point) {
+    return Vec3(matrix[0]) * point.x + Vec3(matrix[1]) * point.y + Vec3(matrix[2]) * point.z + Vec3(matrix[3]);
+}
+
+std::array<DrawList::Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Color color) {
+    return {{{rect.min, uv.min, color},
+             {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color},
+             {rect.max, uv.max, color},
+             {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color}}};
+}
+
+}  // namespace
+
+void DrawList::BeginCanvas(Space space, const Mat4& canvasToSpace, int layer) {
+    _space = space;
+    _layer = space == Space::Screen ? 0 : layer;
+    _canvasToSpace = canvasToSpace;
+    _localToCanvas = Mat4(1.0f);
+    _clip.reset();
+}
+
+void DrawList::SetClip(const std::optional<Rect>& clip) {
+    _clip = clip;
+}
+
+void DrawList::SetTransform(const Mat4& localToCanvas) {
+    _localToCanvas = localToCanvas;
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
+                            const Paint& paint) {
+    const Brush brush = Prepare(paint);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        AddPolygon(std::array{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, brush);
+    }
+}
+
+void DrawList::AddQuads(std::span<const Vertex> corners, const Paint& paint) {
+    const Brush brush = Prepare(paint);
+    for (std::size_t i = 0; i + 3 < corners.size(); i += 4) {
+        AddPolygon(corners.subspan(i, 4), brush);
+    }
+}
+
+void DrawList::AddRect(const Rect& rect, const Texture* texture, Color color, const Rect& uv) {
+    AddQuads(CornersOf(rect, uv, color), {.texture = texture});
+}
+
+void DrawList::AddGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, Color outlineColor,
+                        float outlineWidth) {
+    if (glyph.texture) {
+        const Rect rect{pen + glyph.quad.min * fontSize, pen + glyph.quad.max * fontSize};
+        AddQuads(CornersOf(rect, {{0, 0}, {1, 1}}, color), {.texture = glyph.texture.get(),
+                                                            .isGlyph = true,
+                                                            .outlineColor = outlineColor,
+                                                            .outlineWidth = outlineWidth});
+    }
+}
+
+void DrawList::Clear() {
+    for (Geometry& geometry : _geometry) {
+        geometry.vertices.clear();
+        geometry.indices.clear();
+        geometry.batches.clear();
+    }
+    BeginCanvas(Space::Screen, Mat4(1.0f));
+}
+
+DrawList::Brush DrawList::Prepare(const Paint& paint) {
+    Brush brush{.pattern = {.fill = Fill::Plain, .additive = paint.additive}, .uv = {{0, 0}, {1, 1}}};
+    const Texture* ownTexture = nullptr;
+    if (paint.texture != nullptr) {
+        if (const std::optional<AtlasPlace>& place = paint.texture->PlaceInAtlas()) {
+            brush.uv = place->uv;
+            brush.pattern.fill = paint.isGlyph ? Fill::Glyph : Fill::Atlas;
+            brush.pattern.page = static_cast<std::uint8_t>(place->page);
+            brush.pattern.outlineColor = paint.outlineColor.Pack();
+            brush.pattern.outlineWidth = Math::Truncate<std::uint8_t>(paint.outlineWidth / Font::MaxOutline * 255.0f);
+        } else {
+            brush.pattern.fill = Fill::OwnTexture;
+            ownTexture = paint.texture;
+        }
+    }
+
+    std::vector<Batch>& batches = Current().batches;
+    if (!batches.empty() && batches.back().indexCount == 0) {
+        batches.pop_back();
+    }
+    const bool continues = !batches.empty() && batches.back().layer == _layer &&
+                           (ownTexture == nullptr || batches.back().ownTexture == nullptr ||
+                            batches.back().ownTexture == ownTexture);
+    if (!continues) {
+        batches.push_back({ownTexture, _layer, static_cast<int>(Current().indices.size()), 0});
+    } else if (ownTexture != nullptr) {
+        batches.back().ownTexture = ownTexture;
+    }
+    return brush;
+}
+
+void DrawList::AddPolygon(std::span<const Vertex> corners, const Brush& brush) {
+    Geometry& geometry = Current();
+    const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+    const auto emit = [&](Vec3 inCanvas, Vec2 uv, Color color) {
+        PackedVertex& vertex = geometry.vertices.emplace_back(brush.pattern);
+        vertex.position = Apply(_canvasToSpace, inCanvas);
+        vertex.uv = brush.uv.min + uv * brush.uv.Size();
+        vertex.color = color.Pack();
+    };
+
+    if (_clip) {
+        Polygon polygon;
+        for (const Vertex& corner : corners) {
+            polygon.Add({Apply(_localToCanvas, {corner.position, 0.0f}), corner.uv, corner.color});
+        }
+        for (int axis = 0; axis < 2; ++axis) {
+            Cut(polygon, axis, _clip->min[axis], 1.0f);
+            Cut(polygon, axis, _clip->max[axis], -1.0f);
+        }
+        for (const Polygon::Corner& corner : std::span(polygon.corners.data(), polygon.count)) {
+            emit(corner.position, corner.uv, corner.color);
+        }
+    } else {
+        for (const Vertex& corner : corners) {
+            emit(Apply(_localToCanvas, {corner.position, 0.0f}), corner.uv, corner.color);
+        }
+    }
+
+    for (std::uint32_t last = first + 2; last < geometry.vertices.size(); ++last) {
+        geometry.indices.push_back(first);
+        geometry.indices.push_back(last - 1);
+        geometry.indices.push_back(last);
+        geometry.batches.back().indexCount += 3;
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,78 @@
+#include "engine/render/RenderScene.h"
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float ChunkSize = 8.0f;
+
+void DrawEach(std::span<Renderer* const> renderers, DrawQueue& queue) {
+    for (const Renderer* renderer : renderers) {
+        if ((Layers::Mask(renderer->GetNode().Layer()) & queue.GetSetup().layers) != 0) {
+            renderer->Draw(queue);
+        }
+    }
+}
+
+}  // namespace
+
+RenderScene& RenderScene::Current() {
+    // Never destroyed: renderers may leave it while the statics are being torn down.
+    static RenderScene& scene = *new RenderScene;
+    return scene;
+}
+
+void RenderScene::Add(Renderer& renderer) {
+    Remove(renderer);
+    Join(renderer, renderer.IsStatic() ? Unfiled : Moving);
+}
+
+void RenderScene::Remove(Renderer& renderer) {
+    if (renderer._group < 0) {
+        return;
+    }
+    Group& group = _groups[std::exchange(renderer._group, -1)];
+    Renderer* const last = group.members.back();
+    last->_slot = renderer._slot;
+    group.members[last->_slot] = last;
+    group.members.pop_back();
+    if (group.members.empty()) {
+        group.bounds = {};
+    }
+}
+
+void RenderScene::Draw(DrawQueue& queue) {
+    FileNewcomers();
+    DrawEach(_groups[Moving].members, queue);
+    for (const Group& chunk : std::span(_groups).subspan(FirstChunk)) {
+        if (!chunk.members.empty() && queue.SeesShadowOf(chunk.bounds)) {
+            DrawEach(chunk.members, queue);
+        }
+    }
+}
+
+void RenderScene::Join(Renderer& renderer, int group) {
+    renderer._group = group;
+    renderer._slot = static_cast<int>(_groups[group].members.size());
+    _groups[group].members.push_back(&renderer);
+}
+
+void RenderScene::FileNewcomers() {
+    for (Renderer* renderer : std::exchange(_groups[Unfiled].members, {})) {
+        const Bounds bounds = renderer->WorldBounds();
+        const Vec3 cell = bounds.Center() / ChunkSize;
+        const auto [chunk, isNew] = _groupOfChunk.try_emplace({Math::FloorToInt(cell.x), Math::FloorToInt(cell.z)},
+                                                              static_cast<int>(_groups.size()));
+        if (isNew) {
+            _groups.emplace_back();
+        }
+        Join(*renderer, chunk->second);
+        _groups[chunk->second].bounds.Include(bounds);
+    }
+}
+
+}  // namespace Engine

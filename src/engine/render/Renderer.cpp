@@ -1,0 +1,30 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/RenderScene.h"
+
+namespace Engine {
+
+Renderer::~Renderer() {
+    RenderScene::Current().Remove(*this);
+}
+
+void Renderer::SetStatic(bool isStatic) {
+    _static = isStatic;
+    Refile();
+}
+
+void Renderer::OnEnable() {
+    RenderScene::Current().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    RenderScene::Current().Remove(*this);
+}
+
+void Renderer::Refile() {
+    if (_group >= 0) {
+        RenderScene::Current().Add(*this);
+    }
+}
+
+}  // namespace Engine
