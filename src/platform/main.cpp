@@ -1,0 +1,57 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/LaunchOptions.h"
+#include "content/Content.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "platform/CurlTransport.h"
+#include "platform/Host.h"
+#include "platform/LinuxDevice.h"
+#include "platform/OpenAlOutput.h"
+#include "platform/WindowLoop.h"
+
+using namespace Engine;
+using namespace Platform;
+
+namespace {
+
+void Play(const std::filesystem::path& dataFolder) {
+    Device::Install(std::make_unique<LinuxDevice>());
+    Host::LoadAssets();
+    WindowLoop loop(Application::Info().productName);
+    Host::UseDataFolder(dataFolder);
+    Host::UseRealTimeAndLuck();
+    AudioOutput::Install(OpenAlOutput::Open());
+    Http::Install(std::make_unique<CurlTransport>());
+
+    Scenes::Load(0);
+    loop.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Zentoria::Content::RegisterAll();
+    auto& launch = Quillfen::Core::LaunchOptions::Current();
+    launch.realTime = true;
+
+    std::string dataFolder;
+    CLI::App commandLine("Zentoria: hunt, haul and build your camp. Drag anywhere to walk.", "zentoria");
+    commandLine.set_version_flag("--version", "Zentoria " + Application::Info().version);
+    commandLine.add_option("--data-dir", dataFolder, "Where saves and settings are kept [~/.local/share/zentoria]")
+        ->type_name("DIR");
+    commandLine.add_flag("--dev", launch.developerBuild, "Developer build settings; F3 is a three-finger touch");
+    try {
+        commandLine.parse(argc, argv);
+        Play(dataFolder.empty() ? Host::DefaultDataFolder() : std::filesystem::path(dataFolder));
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "zentoria: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

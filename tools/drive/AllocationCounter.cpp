@@ -1,0 +1,36 @@
+#include "drive/AllocationCounter.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local std::uint64_t allocations = 0;
+
+}  // namespace
+
+std::uint64_t Zentoria::Drive::AllocationCount() {
+    return allocations;
+}
+
+// The address sanitizer needs its own operators to match every `new` with its `delete`.
+#ifndef __SANITIZE_ADDRESS__
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    void* const memory = std::malloc(size > 0 ? size : 1);
+    if (memory == nullptr) {
+        throw std::bad_alloc();
+    }
+    return memory;
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
+
+#endif
