@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -71,8 +73,8 @@ Window::Window(Kind kind, const std::string& title)
         _context.reset(SDL_GL_CreateContext(_window.get()));
     }
     if (!_context) {
-        throw PlatformError(
-            fmt::format("OpenGL ES 3 is not available (are libgles2 and libgl1-mesa-dri installed?): {}", SDL_GetError()));
+        throw PlatformError(fmt::format(
+            "OpenGL ES 3 is not available (are libgles2 and libgl1-mesa-dri installed?): {}", SDL_GetError()));
     }
     SDL_SetWindowMinimumSize(_window.get(), MinimumSize.x, MinimumSize.y);
     SDL_GL_SetSwapInterval(1);

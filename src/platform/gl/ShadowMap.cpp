@@ -55,7 +55,7 @@ void ShadowMap::Aim(const DrawQueue& queue) {
     const auto seenBySun = [&toSun](Vec3 world) { return Vec3(toSun * Vec4(world, 1.0f)); };
 
     Bounds covered;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
         const Vec3 from = viewpoint.ViewportToWorld({corner, viewpoint.nearClip});
         const Vec3 to = viewpoint.ViewportToWorld({corner, std::min(viewpoint.farClip, MaxDistance)});
         for (const float height : {LowestReceiver, HighestReceiver}) {
