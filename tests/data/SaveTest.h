@@ -33,7 +33,7 @@ protected:
     }
 
     static void AddTable(std::string_view name, std::string_view rows) {
-        Parser().ParseStatic(name, fmt::format(R"([{{"id":0,"key":""}}, {}])", rows));
+        Parser().ParseStatic(name, fmt::format(R"([{{"id":"id","key":"key"}}, {}])", rows));
     }
 
     std::filesystem::path PathOf(std::string_view record) const {

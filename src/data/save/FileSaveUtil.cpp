@@ -8,8 +8,8 @@ namespace Quillfen::Core {
 namespace {
 
 std::filesystem::path PathOf(std::string_view fileName, bool useEncodeFileName) {
-    std::filesystem::path path = Files::DataFolder() / "";
-    return path += useEncodeFileName ? ExtensionMethod::EncodeToBase64(fileName) : std::string(fileName);
+    return fmt::format("{}/{}", Files::DataFolder().native(),
+                       useEncodeFileName ? ExtensionMethod::EncodeToBase64(fileName) : fileName);
 }
 
 bool CheckName(std::string_view fileName, std::string_view operation) {

@@ -27,7 +27,7 @@ public:
         AddString(key, json);
     }
 
-    std::string ToString() const { return '{' + _members + '}'; }
+    std::string ToString() const { return fmt::format("{{{}}}", _members); }
 
 private:
     void AddKey(std::string_view key);

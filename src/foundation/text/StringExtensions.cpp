@@ -124,6 +124,7 @@ std::optional<std::string> BytesFromBase64(std::string_view base64) {
 
 std::string EncodeToBase64(std::string_view txt) {
     std::string bytes;
+    bytes.reserve(txt.size() * 2);
     for (const char16_t unit : Strings::ToUtf16(txt)) {
         bytes += static_cast<char>(unit & 0xFF);
         bytes += static_cast<char>(unit >> 8);
