@@ -1,0 +1,113 @@
+#include "runtime/ProgramLoader.h"
+
+#include "app/App.h"
+#include "data/currency/UserCurrencyManager.h"
+#include "data/save/SaveDataManager.h"
+#include "data/statics/Parser.h"
+#include "runtime/CacheResourceManager.h"
+#include "runtime/GlobalEventManager.h"
+#include "runtime/SO_ConfigData.h"
+#include "runtime/TimeManager.h"
+#include "runtime/camera/CameraManager.h"
+#include "runtime/sound/SoundManager.h"
+#include "runtime/views/UIGroupManager.h"
+#include "runtime/views/ViewManager.h"
+
+namespace Zentoria::Common {
+
+namespace {
+
+constexpr float MusicVolume = 0.8f;
+
+Node& Layer(UILayerType layer) {
+    return UIGroupManager::Instance().GetLayerTransform(layer).GetNode();
+}
+
+}  // namespace
+
+Routine ProgramLoader::Co_Load() {
+    if (_isLoaded) {
+        co_return;
+    }
+    App::SetResolution(App::ResolutionType::_720);
+    co_await NextFrame();
+
+    Init();
+    SoundManager::PlayBGM(SO_ConfigData::Instance().BGM, MusicVolume);
+    _isLoaded = true;
+    co_await NextFrame();
+}
+
+void ProgramLoader::Init() {
+    LoadDatas();
+    PrepareStaticDatas();
+    LoadPools();
+    InitSingletons();
+    InitViews();
+}
+
+void ProgramLoader::LoadDatas() {
+    SaveDataManager::Init();
+}
+
+void ProgramLoader::PrepareStaticDatas() {
+    PrepareTables();
+}
+
+void ProgramLoader::LoadPools() {
+    // TODO(battle): BulletPoolManager::Init(); EffectPoolManager::Init();
+    // TODO(enemies): EnemyPoolManager::Init();
+    // TODO(economy): StackableItemPool::Init();
+}
+
+void ProgramLoader::InitSingletons() {
+    SO_ConfigData::LoadData();
+    TimeManager::Init();
+    SoundManager::Init();
+    CameraManager::Init();
+    // TODO(gear): GachaManager::Init();
+    GlobalEventManager::Init();
+    // TODO(skills): SkillAimingManager::Init(); BattleSkillManager::Init();
+    // TODO(meta): IngameRVManager::Init();
+
+    UIGroupManager::Init();
+    CacheResourceManager::Init();
+    [[maybe_unused]] Node& battleEffects = Layer(UILayerType::RTF_BattleEffect);
+    // TODO(enemies): CharacterHUDManager::Init(battleEffects);
+    // TODO(battle): DmgFontManager::Init(battleEffects); AbilityManager::Init();
+
+    // TODO(meta): OnBoardingManager::Init(); QuestManager::Init(); QuestViewManager::Init();
+    UserCurrencyManager::Init();
+    // TODO(gear): WeaponManager::Init();
+    // TODO(chests): ChestManager::Init();
+    // TODO(gear): CostumeManager::Init();
+    // TODO(hunter): WorldManager::Init();
+    InitHunter();
+    // TODO(battle): TotalPowerManager::Init();
+}
+
+void ProgramLoader::InitHunter() {
+    // TODO(hunter): Player::LoadAndInstantiate(); PlayerJoypad::LoadAndInstantiate(RTF_Joystick);
+    // BattleManager::Init(..)
+    // TODO(battle): BattleManager::RegistView_HPBarView(MainPlayerHPBarView::LoadAndInstantiate(RTF_LobbyMain));
+}
+
+void ProgramLoader::InitViews() {
+    // TODO(world): MinimapManager::Init();
+    ViewManager::Init();
+    UIGroupManager::Instance().ForceRebuildLayoutImmediate();
+}
+
+void ProgramLoader::Release() {
+    // TODO(lead): release the remaining managers in order.
+    SaveDataManager::Release();
+    SoundManager::Release();
+    CameraManager::Release();
+    GlobalEventManager::Release();
+    UserCurrencyManager::Release();
+    UIGroupManager::Release();
+    CacheResourceManager::Release();
+    ViewManager::Release();
+}
+
+}  // namespace Zentoria::Common
