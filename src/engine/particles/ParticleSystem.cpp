@@ -18,6 +18,8 @@ constexpr float MinDuration = 0.01f;
 constexpr float Bounciness = 0.4f;
 /// A longer move within one step is a jump to another place and leaves no trail.
 constexpr float MaxTrailStep = 10.0f;
+/// Above shadows and range circles.
+constexpr int GroundOrder = 10;
 constexpr Vec3 TumbleAxis{0.6f, 0.48f, 0.64f};
 
 /// The systems with work to do. One that leaves leaves a gap until the next step.
@@ -219,14 +221,21 @@ void ParticleSystem::Draw(DrawQueue& queue) const {
         const Vec3 center(toWorld * Vec4(particle.position, 1.0f));
         const Vec2 size = CurrentSize(particle) * scale;
         const Color color = CurrentColor(particle);
+        const auto lying = [&] {
+            // Through the node's own matrix, so that a mirrored node mirrors the picture.
+            Mat4 matrix = GetNode().LocalToWorld() * Math::Compose({}, Math::Euler(90.0f, particle.rotation, 0.0f), Vec3(CurrentSize(particle), 1.0f));
+            matrix[3] = Vec4(center, 1.0f);
+            return matrix;
+        };
         if (settings.mesh) {
             Material material = GetMaterial();
             material.color = color;
             const Quat tumble = Math::AngleAxis(particle.rotation, TumbleAxis);
             queue.AddMesh(*settings.mesh, Math::Compose(center, tumble, {size.x, size.y, size.x}), material);
+        } else if (settings.facing == Settings::Facing::Level) {
+            queue.AddSprite(sprite, lying(), color, blend);
         } else if (settings.facing == Settings::Facing::Ground) {
-            const Quat level = GetNode().Rotation() * Math::Euler(90.0f, particle.rotation, 0.0f);
-            queue.AddSprite(sprite, Math::Compose(center, level, Vec3(size, 1.0f)), color, blend);
+            queue.AddGroundSprite(sprite, lying(), color, blend, GroundOrder);
         } else if (settings.facing == Settings::Facing::Velocity && !Math::IsZero(particle.velocity)) {
             const Vec3 way = Math::Normalize(Vec3(toWorld * Vec4(particle.velocity, 0.0f)));
             queue.AddStreak(sprite, center, way * size.y, size.x, color, blend);

@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
@@ -85,6 +87,8 @@ void Application::RunPhases() {
     routines.Resume(RoutinePhase::Normal);
 
     // 7. Animators and their events, then particles.
+    Animator::AdvanceAll();
+    ParticleSystem::AdvanceAll();
 
     graph.RunLateUpdates();
 
