@@ -135,7 +135,7 @@ void BuildHunter(Node& node, std::string_view costume) {
 }
 
 void RegisterHunterModels() {
-    constexpr std::array<Model (*)(), HunterCostumes.size()> Tailors{Rookie, Ranger, Knight, Wizard, Ninja, Viking};
+    constexpr std::array<Model (*)(), HunterCostumes.size()> Tailors{Rookie, Ranger, Knight, Ninja, Wizard, Viking};
     for (std::size_t index = 0; index < Tailors.size(); ++index) {
         Model::Register(fmt::format("{}{}", Folder, HunterCostumes[index]), [dress = Tailors[index]] {
             Model hunter = dress();
