@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/models/Models.h"
 #include "engine/scene/Application.h"
 
 namespace Zentoria::Content {
 
 void RegisterAll() {
     Application::Info() = {.productName = "Zentoria", .identifier = "com.quillfen.zentoria", .version = "1.0.0"};
+    RegisterModels();
 }
 
 }  // namespace Zentoria::Content
