@@ -1,15 +1,19 @@
-#include "data/currency/UserCurrencyManager.h"
-
 #include <algorithm>
 
+#include "data/currency/UserCurrencyManager.h"
 #include "data/save/records/SaveData_UserCurrency.h"
 #include "data/statics/RemoteConfig.h"
+#include "data/statics/SoundData.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Saturating.h"
 #include "foundation/Host.h"
 #include "foundation/flow/CoroutineUtil.h"
+#include "runtime/sound/SoundManager.h"
 
 namespace Zentoria::UserCurrency {
+
+constexpr float UnloadVolume = 0.5f;
+constexpr float NoRepeatLimit = -1.0f;
 
 const ItemAmounts& UserCurrencyManager::CargoItemList() {
     static const ItemAmounts nothing;
@@ -116,7 +120,7 @@ Routine UserCurrencyManager::Co_Unload(std::shared_ptr<ItemAmounts> load, float 
         co_return;
     }
 
-    // TODO(runtime): SoundManager::PlaySfx(SoundData::UI_Purchase, 0.5f, 1.0f, -1.0f)
+    SoundManager::PlaySfx(SoundData::UI_Purchase, UnloadVolume, 1.0f, NoRepeatLimit);
     // TODO(economy): StackableItemHelper::SetSpreadPoint_FromUI(*load, RTF_LobbyMain's position - Math::Up)
 
     while (!load->IsEmpty()) {
