@@ -27,6 +27,11 @@ void Text::SetText(std::string_view text) {
     }
 }
 
+void Text::SetFont(std::shared_ptr<Font> font) {
+    _layout->SetFont(std::move(font));
+    OnLettersChanged();
+}
+
 void Text::SetFontSize(float size) {
     if (Change(_fontSize, size)) {
         OnLettersChanged();
@@ -109,7 +114,7 @@ void Text::BuildMesh(GraphicMesh& mesh) {
     _quadTextures.clear();
     const auto [scale, size] = FitLines();
     const Rect area = GetRect().LocalRect();
-    const Font::Metrics& metrics = Font::Current().GetMetrics();
+    const Font::Metrics& metrics = _layout->GetFont().GetMetrics();
 
     float top = area.max.y - (area.Height() - size.y) * (1.0f - _alignment.y);
     for (const TextLayout::Line& line : _layout->Lines()) {

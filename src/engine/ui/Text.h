@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Font;
 class TextLayout;
 
 /// A label of UTF-8 text. It knows the markup `<color=#RRGGBB>`, `<#RRGGBB>` and `<size=N>`, closed by `</color>`
@@ -21,6 +22,8 @@ public:
     /// Costs nothing when the text is the same, and does not allocate once it has held one as long.
     void SetText(std::string_view text);
 
+    /// None, the default, is the game's typeface.
+    void SetFont(std::shared_ptr<Font> font);
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
 

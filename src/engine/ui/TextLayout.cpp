@@ -89,7 +89,7 @@ void TextLayout::Shape(std::string_view text, float fontSize, bool usesMarkup) {
     _lines.clear();
     _fontSize = fontSize;
 
-    Font& font = Font::Current();
+    Font& font = GetFont();
     Markup markup;
     while (!text.empty() && _letters.size() < MaxLetters) {
         if (usesMarkup && markup.Consume(text)) {
@@ -122,7 +122,7 @@ Vec2 TextLayout::Break(float maxWidth) {
     Vec2 size;
     for (const Line& line : _lines) {
         size.x = std::max(size.x, line.width);
-        size.y += line.fontSize * Font::Current().GetMetrics().LineHeight();
+        size.y += line.fontSize * GetFont().GetMetrics().LineHeight();
     }
     return size;
 }

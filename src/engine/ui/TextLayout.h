@@ -28,6 +28,10 @@ public:
         float fontSize;  ///< That of its largest letter.
     };
 
+    Font& GetFont() const { return _font ? *_font : Font::Current(); }
+    /// The text must be shaped again.
+    void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+
     /// Until `Break` is called there are no lines.
     void Shape(std::string_view text, float fontSize, bool usesMarkup);
 
@@ -42,6 +46,7 @@ private:
     std::size_t LineEnd(std::size_t begin, float maxWidth);
     void AddLine(std::size_t begin, std::size_t end);
 
+    std::shared_ptr<Font> _font;
     std::vector<Letter> _letters;
     std::vector<Line> _lines;
     float _fontSize = 0.0f;
