@@ -13,7 +13,6 @@
 namespace Zentoria::UserCurrency {
 
 constexpr float UnloadVolume = 0.5f;
-constexpr float NoRepeatLimit = -1.0f;
 
 const ItemAmounts& UserCurrencyManager::CargoItemList() {
     static const ItemAmounts nothing;
@@ -120,7 +119,7 @@ Routine UserCurrencyManager::Co_Unload(std::shared_ptr<ItemAmounts> load, float 
         co_return;
     }
 
-    SoundManager::PlaySfx(SoundData::UI_Purchase, UnloadVolume, 1.0f, NoRepeatLimit);
+    SoundManager::PlaySfx(SoundData::UI_Purchase, UnloadVolume);
     // TODO(economy): StackableItemHelper::SetSpreadPoint_FromUI(*load, RTF_LobbyMain's position - Math::Up)
 
     while (!load->IsEmpty()) {
