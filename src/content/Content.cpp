@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/kit/ui/Icons.h"
 #include "content/models/Models.h"
 #include "engine/scene/Application.h"
 
@@ -7,6 +8,7 @@ namespace Zentoria::Content {
 
 void RegisterAll() {
     Application::Info() = {.productName = "Zentoria", .identifier = "com.quillfen.zentoria", .version = "1.0.0"};
+    kit::RegisterIcons();
     RegisterModels();
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "content/kit/ui/Piece.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+
+// A button or toggle whose name starts with "BTN_" (or, for a toggle, any name) reports to the nearest view above it,
+// through `OnButtonEvent` or `OnToggleEvent`, with no wiring. For another view, name it otherwise and call `Listen`.
+namespace Zentoria::Content::kit {
+
+/// Parts: "Caption", and "Face", the row that holds it and takes any further content.
+Piece<Engine::Button> Button(Node& parent, std::string_view name, std::string_view caption, Tone tone = Tone::Primary);
+/// An icon before the caption. Parts: "Icon", "Caption".
+Piece<Engine::Button> IconButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                 Tone tone = Tone::Primary);
+/// A caption, unless it is empty, over a currency's icon and an amount. Parts: "Caption", "Cost" (the row), "Icon",
+/// "Price".
+Piece<Engine::Button> PriceButton(Node& parent, std::string_view name, std::string_view caption,
+                                  std::string_view icon = {}, Tone tone = Tone::Positive);
+/// A square with a large icon and a caption on its lower edge. Parts: "Icon", "Caption".
+Piece<Engine::Button> MenuButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                 Tone tone = Tone::Primary);
+/// Part: "Icon". However small it looks, it takes a finger.
+Piece<Engine::Button> RoundButton(Node& parent, std::string_view name, std::string_view icon, Tone tone = Tone::Primary,
+                                  float size = side::Touch);
+Piece<Engine::Button> CloseButton(Node& parent, std::string_view name = "BTN_Close");
+/// An invisible button that covers its parent.
+Piece<Engine::Button> TapArea(Node& parent, std::string_view name);
+/// Makes a card, a panel or any other piece a button that bounces.
+Piece<Engine::Button> MakeButton(Node& piece, std::string_view name);
+
+/// A box to tick, before a caption. Part: "Caption".
+Piece<Toggle> Checkbox(Node& parent, std::string_view name, std::string_view caption);
+/// A button that stays lit while it is on. Parts: "Caption", "On".
+Piece<Toggle> Tab(Node& parent, std::string_view name, std::string_view caption, Tone tone = Tone::Primary);
+
+/// Parts: "Value", "Placeholder".
+Piece<InputField> Field(Node& parent, std::string_view name, std::string_view placeholder = {});
+/// Part: "Caption".
+Piece<Dropdown> Chooser(Node& parent, std::string_view name);
+
+}  // namespace Zentoria::Content::kit

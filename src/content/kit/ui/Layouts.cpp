@@ -1,0 +1,116 @@
+#include "content/kit/ui/Layouts.h"
+
+#include "engine/ui/ClipRect.h"
+#include "foundation/ui/SafeAreaFitter.h"
+
+namespace Zentoria::Content::kit {
+
+namespace {
+
+constexpr float WorldUnitsPerCanvasUnit = 0.01f;
+constexpr Vec2 DefaultListSize{560.0f, 420.0f};
+
+Piece<> Hugging(Piece<> group) {
+    placing::FillColumn(group.HugWidth().HugHeight().GetRect());
+    return group;
+}
+
+Piece<> AsGrid(Piece<> area, int columns, Vec2 cell, float spacing) {
+    auto& grid = area.Add<GridLayout>();
+    grid.SetColumnCount(columns);
+    grid.SetCellSize(cell);
+    grid.SetSpacing(Vec2(spacing));
+    return area.Aligned(Align::Top);
+}
+
+/// The content has no layout yet.
+Piece<ScrollView> Scroller(Node& parent, Axis direction) {
+    const auto view = Make<ScrollView>(parent, "List").Size(DefaultListSize.x, DefaultListSize.y).Blocking();
+    placing::FillColumn(view.GetRect());
+    view.Add<ClipRect>();
+    view->SetDirections(direction == AxisX, direction == AxisY);
+
+    const auto items = Area(view, "Items");
+    if (direction == AxisY) {
+        items.At(Align::Top).FillWidth().HugHeight();
+    } else {
+        items.At(Align::Left).FillHeight().HugWidth();
+    }
+    view->SetContent(&*items);
+    return view;
+}
+
+}  // namespace
+
+Piece<> Area(Node& parent, std::string_view name) {
+    return Make(parent, name);
+}
+
+Piece<> Layer(Node& parent, std::string_view name) {
+    return Area(parent, name).Fill();
+}
+
+Piece<> SafeArea(Node& parent) {
+    const auto area = Layer(parent, "SafeArea");
+    area.Add<SafeAreaFitter>();
+    return area;
+}
+
+Piece<> Row(Node& parent, float spacing) {
+    return Hugging(Area(parent, "Row").AsRow(spacing));
+}
+
+Piece<> Column(Node& parent, float spacing) {
+    return Hugging(Area(parent, "Column").AsColumn(spacing));
+}
+
+Piece<> Grid(Node& parent, int columns, Vec2 cell, float spacing) {
+    return Hugging(AsGrid(Area(parent, "Grid"), columns, cell, spacing));
+}
+
+Piece<> Spacer(Node& parent) {
+    const auto spacer = Gap(parent, 0.0f);
+    return parent.Get<RowLayout>() != nullptr ? spacer.Wide() : spacer.Tall();
+}
+
+Piece<> Gap(Node& parent, float length) {
+    const bool isInRow = parent.Get<RowLayout>() != nullptr;
+    return Area(parent, "Gap").Size(isInRow ? length : 0.0f, isInRow ? 0.0f : length);
+}
+
+Piece<ScrollView> ScrollList(Node& parent, float spacing) {
+    const auto list = Scroller(parent, AxisY);
+    Items(list).AsColumn(spacing).Pad(gap::Normal);
+    return list;
+}
+
+Piece<ScrollView> ScrollRow(Node& parent, float spacing) {
+    const auto list = Scroller(parent, AxisX).Height(side::Card + 2.0f * gap::Normal);
+    Items(list).AsRow(spacing).Pad(gap::Normal);
+    return list;
+}
+
+Piece<ScrollView> ScrollGrid(Node& parent, int columns, Vec2 cell, float spacing) {
+    const auto list = Scroller(parent, AxisY);
+    AsGrid(Items(list), columns, cell, spacing).Pad(gap::Normal);
+    return list;
+}
+
+Piece<Canvas> ScreenCanvas(Node& node, int sortingOrder) {
+    auto& canvas = node.Add<Canvas>();
+    node.Add<CanvasScaler>();
+    canvas.SetSortingOrder(sortingOrder);
+    canvas.SetOverridesSorting(true);
+    if (&canvas.Root() != &canvas) {
+        canvas.GetRect().Stretch();
+    }
+    return Piece<Canvas>(canvas);
+}
+
+Piece<Canvas> WorldCanvas(Node& parent, Vec3 localPosition) {
+    Node& node = parent.AddChild("Canvas", localPosition);
+    node.SetLocalScale(WorldUnitsPerCanvasUnit);
+    return Piece<Canvas>(node.Add<Canvas>(Canvas::Space::World));
+}
+
+}  // namespace Zentoria::Content::kit
