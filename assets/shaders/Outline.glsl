@@ -55,10 +55,10 @@ void main() {
         outer += reach.x + reach.y;
         // On a slope the two sides cancel; at a step they do not.
         float gap = min(ahead.x + ahead.y, max(ahead.x, ahead.y));
-        inner += smoothstep(4.0 * width, 8.0 * width, gap) * (ahead.x > ahead.y ? marks[i].x : marks[i].y);
+        inner += smoothstep(2.4 * width, 4.8 * width, gap) * (ahead.x > ahead.y ? marks[i].x : marks[i].y);
     }
     float own = textureLod(uOutlined, vUv, 0.0).r;
-    float line = max(min(outer * 0.8, 1.0) * (1.0 - own), min(inner * 0.36, 0.92) * own);
+    float line = max(min(outer * 0.7, 1.0) * (1.0 - own), min(inner * 0.4, 0.92) * own);
     oColor = mix(oColor, vec4(uLineColor.rgb, 1.0), line * uLineColor.a);
 }
 

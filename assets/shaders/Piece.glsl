@@ -95,6 +95,10 @@ uniform vec4 uFocus;
 layout(location = 0) out vec4 oColor;
 layout(location = 1) out vec4 oOutlined;
 
+float fadeOut(float from, float to, float value) {
+    return 1.0 - smoothstep(from, to, value);
+}
+
 float hash(vec2 cell) {
     vec3 p = fract(cell.xyx * 0.1031);
     p += dot(p, p.yzx + 33.33);
@@ -108,28 +112,30 @@ float valueNoise(vec2 p) {
 }
 
 float sunlight(vec3 normal) {
-    vec3 place = (uToShadow * vec4(vPosition + normal * uShadow.z * 2.5, 1.0)).xyz * 0.5 + 0.5;
+    vec3 place = (uToShadow * vec4(vPosition + normal * uShadow.z * 3.0, 1.0)).xyz * 0.5 + 0.5;
     if (uShadow.x <= 0.0 || any(greaterThan(abs(place.xy - 0.5), vec2(0.495)))) {
         return 1.0;
     }
     place.z = min(place.z, 0.9999);
-    vec3 a = vec3(1.1, 0.4, 0.0) * uShadow.y;
+    vec3 a = vec3(1.5, 0.5, 0.0) * uShadow.y;
     vec3 b = vec3(-a.y, a.x, 0.0);
     float lit = textureLod(uShadowMap, place + a, 0.0) + textureLod(uShadowMap, place - a, 0.0) +
-                textureLod(uShadowMap, place + b, 0.0) + textureLod(uShadowMap, place - b, 0.0);
-    return mix(1.0, lit * 0.25, uShadow.x);
+                textureLod(uShadowMap, place + b, 0.0) + textureLod(uShadowMap, place - b, 0.0) +
+                textureLod(uShadowMap, place, 0.0);
+    // Characters stay readable in the shade.
+    return mix(1.0, lit * 0.2, uShadow.x * ((vFlags & Outlined) != 0 ? 0.45 : 1.0));
 }
 
 vec3 water(vec3 color, float fromShore) {
     vec2 p = vPosition.xz + uCamera.xz;
     float time = uCamera.w;
     float swell = valueNoise(p * 0.45 + time * vec2(0.10, 0.06));
-    float ripple = valueNoise(p * vec2(0.9, 2.2) + swell * 1.5 - time * vec2(0.22, 0.10));
+    float ripple = valueNoise(p * vec2(1.3, 3.4) + swell * 1.5 - time * vec2(0.22, 0.10));
     color *= 0.96 + 0.07 * smoothstep(0.45, 0.55, swell);
-    color = mix(color, vec3(1.0), 0.22 * smoothstep(0.80, 0.83, ripple) + 0.22 * (1.0 - fromShore));
+    color = mix(color, vec3(1.0), 0.2 * smoothstep(0.82, 0.85, ripple) + 0.22 * (1.0 - fromShore));
 
     float lap = fromShore + 0.09 * sin(time * 1.3 + swell * 7.0) + 0.12 * (ripple - 0.5);
-    float foam = smoothstep(0.38, 0.34, lap) + 0.55 * smoothstep(0.05, 0.025, abs(lap - 0.62));
+    float foam = fadeOut(0.30, 0.34, lap) + 0.55 * fadeOut(0.025, 0.05, abs(lap - 0.62));
     return mix(color, vec3(1.0), min(foam, 1.0) * 0.9);
 }
 
@@ -137,7 +143,7 @@ vec3 lit(vec3 color) {
     vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float facing = dot(normal, uToSun.xyz);
     float sun = sunlight(normal);
-    float direct = (0.72 * max(facing, 0.0) + 0.38 * smoothstep(0.0, 0.3, facing)) * sun;
+    float direct = (0.85 * max(facing, 0.0) + 0.25 * smoothstep(0.0, 0.3, facing)) * sun;
     color *= mix(uGround.rgb, uSky.rgb, normal.y * 0.5 + 0.5) + uSun.rgb * direct;
 
     if (vGloss > 0.0) {
@@ -155,8 +161,8 @@ bool hidesFocus() {
     float depth = dot(vPosition, toFocus);
     float focusDepth = dot(uFocus.xyz, toFocus);
     vec3 atFocus = uForward.w > 0.5 ? vPosition * focusDepth / depth : vPosition + toFocus * (focusDepth - depth);
-    float hole = smoothstep(1.0, 0.72, distance(atFocus, uFocus.xyz) / uFocus.w) *
-                 smoothstep(0.3, 0.9, focusDepth - depth) * smoothstep(-0.3, 0.1, vPosition.y - uFocus.y);
+    float hole = fadeOut(0.9, 1.0, distance(atFocus, uFocus.xyz) / uFocus.w) *
+                 smoothstep(0.4, 0.55, focusDepth - depth) * smoothstep(-0.3, -0.2, vPosition.y - uFocus.y);
     float dither = fract(dot(floor(gl_FragCoord.xy), vec2(0.75487766, 0.56984029)));
     return hole > dither;
 }

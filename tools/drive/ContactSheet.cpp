@@ -101,7 +101,9 @@ Bitmap ContactSheet::Draw() {
     }
     for (const std::string& path : _sprites) {
         if (const SpritePtr sprite = Sprite::Load(path)) {
-            cells.push_back(DrawPicture(*sprite->GetTexture(), Vec2(sprite->GetTexture()->Size()), path));
+            const Vec2 size(sprite->GetTexture()->Size());
+            const float room = static_cast<float>(_cell.y - 2 * Gap - 1) - LabelHeight;
+            cells.push_back(DrawPicture(*sprite->GetTexture(), size * std::min(room / size.y, 1.0f), path));
         }
     }
 

@@ -9,7 +9,7 @@ namespace Engine::Portrait {
 namespace {
 
 /// Of the picture's side.
-constexpr float OutlineWidth = 1.0f / 44.0f;
+constexpr float OutlineWidth = 1.0f / 38.0f;
 /// The sun comes over the viewer's left shoulder.
 constexpr Vec3 SunInView{0.45f, -0.62f, 0.64f};
 /// Half the size of the view in which a model is measured.

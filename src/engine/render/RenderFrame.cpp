@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// Of the picture's height. A camera with a target shows something up close, which takes a bolder line.
-constexpr float ScreenOutline = 2.4f / 1280.0f;
+constexpr float ScreenOutline = 2.7f / 1280.0f;
 constexpr float TargetOutline = 1.0f / 150.0f;
 
 void Fill(DrawQueue& queue, const Camera& camera) {

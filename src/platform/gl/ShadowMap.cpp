@@ -8,7 +8,7 @@ using namespace Engine;
 
 namespace {
 
-constexpr int MapSize = 1024;
+constexpr int MapSize = 2048;
 /// How far from the camera there are shadows.
 constexpr float MaxDistance = 90.0f;
 /// The heights between which all that is in view receives them; the ground is at 0.
