@@ -22,9 +22,9 @@ vec3 awayFromCamera(vec3 position) {
 }
 
 #ifndef SHADOW
-VARYING vec3 vPosition;
-VARYING vec3 vNormal;
-VARYING vec4 vColor;
+centroid VARYING vec3 vPosition;
+centroid VARYING vec3 vNormal;
+centroid VARYING vec4 vColor;
 VARYING vec3 vLocal;  // The place in the mesh, or for a sprite in the atlas.
 flat VARYING vec4 vEmission;  // w is the cut-off.
 flat VARYING float vGloss;
