@@ -105,7 +105,9 @@ void AnimatedPose::Release() {
         channel.isSampled = false;
         channel.isMissing = false;
         channel.blendLeft = 0.0f;
-        if (std::exchange(channel.isHeld, false) && channel.owner) {
+        // A clip that switches its own node off is released because of that, and must not switch it on again.
+        const bool isOwnSwitch = channel.property == &AnimatedProperty::Active && channel.owner.Get() == _root;
+        if (std::exchange(channel.isHeld, false) && channel.owner && !isOwnSwitch) {
             channel.property->write(*channel.owner, channel.rest, channel.Neutral());
         }
     }
