@@ -4,6 +4,8 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/statics/Parser.h"
+#include "gear/weapons/WeaponManager.h"
+#include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/CacheResourceManager.h"
 #include "runtime/GlobalEventManager.h"
 #include "runtime/SO_ConfigData.h"
@@ -76,9 +78,10 @@ void ProgramLoader::InitSingletons() {
     // TODO(enemies): CharacterHUDManager::Init(battleEffects);
     // TODO(battle): DmgFontManager::Init(battleEffects); AbilityManager::Init();
 
-    // TODO(meta): OnBoardingManager::Init(); QuestManager::Init(); QuestViewManager::Init();
+    OnBoardingManager::Init();
+    // TODO(meta): QuestManager::Init(); QuestViewManager::Init();
     UserCurrencyManager::Init();
-    // TODO(gear): WeaponManager::Init();
+    WeaponManager::Init();
     // TODO(chests): ChestManager::Init();
     // TODO(gear): CostumeManager::Init();
     // TODO(hunter): WorldManager::Init();

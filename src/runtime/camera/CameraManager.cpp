@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
+#include "gear/weapons/WeaponManager.h"
 #include "runtime/camera/Tracker.h"
 
 namespace Zentoria::Common {
@@ -35,12 +36,14 @@ void CameraManager::Init() {
         TrackTargetImmediately();
     }
     _instance->StartRoutine(Co_CountDwell());
-    // TODO(gear): subscribe UpdateCamBaseRadius_ByWeaponCount to WeaponManager's end of Init and change of equipment
+    WeaponManager::OnFinishInit += &UpdateCamBaseRadius_ByWeaponCount;
+    WeaponManager::OnChangeEquipWeapon += &UpdateCamBaseRadius_ByWeaponCount;
     _isInit = true;
 }
 
 void CameraManager::Release() {
-    // TODO(gear): remove those two subscriptions
+    WeaponManager::OnFinishInit -= &UpdateCamBaseRadius_ByWeaponCount;
+    WeaponManager::OnChangeEquipWeapon -= &UpdateCamBaseRadius_ByWeaponCount;
     _focusDurationTimer.RemoveAllAlarmListener();
     if (_instance) {
         _instance->StopAllRoutines();
@@ -134,8 +137,7 @@ void CameraManager::UpdateCameraBaseRadius(float distanceRate) {
 }
 
 void CameraManager::UpdateCamBaseRadius_ByWeaponCount() {
-    const int equipped = 0;  // TODO(gear): the number of equipped sub-weapons
-    UpdateCameraBaseRadius(static_cast<float>(equipped) / MostSubWeapons);
+    UpdateCameraBaseRadius(static_cast<float>(WeaponManager::SubWeaponCount()) / MostSubWeapons);
 }
 
 void CameraManager::ReserveFocusCamera(std::string_view key, Node* targetTF, float durationTime,
