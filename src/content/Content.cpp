@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/kit/ui/Icons.h"
+#include "content/kit/ui/Toast.h"
 #include "content/models/Models.h"
 #include "engine/scene/Application.h"
 
@@ -9,6 +10,7 @@ namespace Zentoria::Content {
 void RegisterAll() {
     Application::Info() = {.productName = "Zentoria", .identifier = "com.quillfen.zentoria", .version = "1.0.0"};
     kit::RegisterIcons();
+    kit::RegisterToast();
     RegisterModels();
 }
 
