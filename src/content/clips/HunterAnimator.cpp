@@ -12,7 +12,7 @@ using kit::Pose;
 constexpr float RunCycle = 0.46f;
 
 // How he holds each kind of weapon. What a stance leaves out goes on breathing or running.
-constexpr Pose SwordStance{.armR = {-28, 22, 14}, .handR = {-14, 0, 0}};
+constexpr Pose SwordStance{.armR = {-28, 24, 10}, .handR = {-22, 0, 0}};
 constexpr Pose DaggerStance{.armR = {-42, 14, 16}, .handR = {28, 0, 0}, .armL = {-42, 14, 16}, .handL = {28, 0, 0}};
 constexpr Pose GunStance{.armR = {-62, 0, 6}, .handR = {52, 0, 0}};
 constexpr Pose CrossBowStance{.armR = {-62, -14, 0}, .handR = {58, 12, 0}, .armL = {-68, -38, 0}};
@@ -50,13 +50,13 @@ void AddMovement(AnimatorController& hunter) {
     hunter.Add(MoveOverrideLayer, "Move", RunningLegs(0.1f)).SpeedFrom("MoveSpeed");
     hunter.Add(MoveOverrideLayer, "Move_Gun", RunningLegs(0.06f)).SpeedFrom("MoveSpeed");
 
-    const Pose airborne{.squash = 1.08f, .hip = {-6, 0, 0}, .armR = {-20, 0, 115}, .armL = {-20, 0, 115},
+    const Pose airborne{.squash = 1.08f, .hip = {-6, 0, 0}, .armR = {-20, 0, 85}, .handR = {75, 0, 0}, .armL = {-20, 0, 85},
                         .legR = {-50, 0, 0}, .legL = {35, 0, 0}, .tail = {45, 0, 0}};
-    const Pose falling{.hip = {10, 0, 0}, .armR = {0, 0, 80}, .armL = {0, 0, 80}, .legR = {-25, 0, 8},
+    const Pose falling{.hip = {10, 0, 0}, .armR = {0, 0, 60}, .handR = {75, 0, 0}, .armL = {0, 0, 60}, .legR = {-25, 0, 8},
                        .legL = {-15, 0, 8}, .tail = {75, 0, 0}};
     hunter.Add(StateLayer, "Jump", Perform({{0, {.squash = 0.78f}}, {0.2f, airborne, Ease::Out}, {0.8f, falling}}));
 
-    const Pose reach{.hip = {4, 0, 5}, .head = {-16, 0, 0}, .armR = {-150, 0, 22}, .armL = {-75, 0, 10},
+    const Pose reach{.hip = {4, 0, 5}, .head = {-16, 0, 0}, .armR = {-135, 0, 10}, .armL = {-75, 0, 10},
                      .legR = {-5, 0, 0}, .legL = {-60, 0, 0}};
     hunter.Add(StateLayer, "Climb", kit::Sway(0.5f, reach, reach.Mirrored()));
 }
@@ -71,7 +71,7 @@ AnimationClip Swing(const Pose& windUp, const Pose& blow, float hit, float end) 
 }
 
 constexpr Pose Overhead{.move = {0, 0.06f, -0.05f}, .squash = 1.08f, .hip = {-16, 22, 0}, .head = {4, -14, 0},
-                    .armR = {-165, 0, 38}, .handR = {20, 0, 0}, .armL = {-50, 0, 30}};
+                    .armR = {-160, 0, 24}, .handR = {20, 0, 0}, .armL = {-50, 0, 30}};
 constexpr Pose Smash{.move = {0, 0, 0.2f}, .squash = 0.88f, .hip = {24, -18, 0}, .head = {-16, 12, 0},
                  .armR = {-62, -8, 0}, .handR = {48, 0, 0}, .armL = {35, 0, 25}, .legR = {25, 0, 0}, .legL = {-25, 0, 0}};
 constexpr Pose SweepRight{.move = {0, 0, -0.04f}, .squash = 0.95f, .hip = {0, 48, 0}, .head = {0, -36, 0},
@@ -137,7 +137,7 @@ void AddWork(AnimatorController& hunter) {
     const Pose shrug{.squash = 1.03f, .hip = {-4, 0, 0}, .head = {-8, 0, -7}, .armL = {-45, 45, 25}};
     AddAction(hunter, "Negotiating", Perform({{0, {}}, {0.3f, offer}, {0.6f, shrug}, {0.9f, offer}, {1.2f, {}}}));
 
-    const Vec3 overHead{-12, 0, 146};
+    const Vec3 overHead{-8, 0, 98};
     AnimationClip carry = kit::Sway(0.9f, {.head = {2, 0, 0}, .armR = overHead, .armL = overHead},
                                     {.head = {-2, 0, 0}, .armR = overHead, .armL = overHead});
     carry.Grow("WeaponAnchor", {{0, 0}}).Grow("WeaponAnchor_AltHand", {{0, 0}});
@@ -145,11 +145,11 @@ void AddWork(AnimatorController& hunter) {
 }
 
 void AddMoments(AnimatorController& hunter) {
-    const Pose lying{.move = {0, 0.24f, 0.2f}, .body = {-82, 0, 0}, .armR = {0, 0, 60}, .armL = {0, 0, 60}};
+    const Pose lying{.move = {0, 0.24f, 0.2f}, .body = {-82, 0, 0}, .armR = {0, 0, 60}, .handR = {75, 0, 0}, .armL = {0, 0, 60}};
     const Pose sitting{.move = {0, -0.2f, 0}, .hip = {8, 0, 0}, .head = {10, 0, 0}, .armR = {25, 0, 25},
                        .armL = {25, 0, 25}, .legR = {-85, 0, 12}, .legL = {-85, 0, 12}};
-    const Pose cheer{.move = {0, 0.4f, 0}, .squash = 1.1f, .head = {-16, 0, 0}, .armR = {-15, 0, 135},
-                     .armL = {-15, 0, 135}, .legR = {20, 0, 12}, .legL = {20, 0, 12}};
+    const Pose cheer{.move = {0, 0.4f, 0}, .squash = 1.1f, .head = {-16, 0, 0}, .armR = {-15, 0, 100}, .handR = {75, 0, 0},
+                     .armL = {-15, 0, 100}, .legR = {20, 0, 12}, .legL = {20, 0, 12}};
     const Pose crouch{.squash = 0.8f, .hip = {12, 0, 0}, .armR = {20, 0, 20}, .armL = {20, 0, 20}};
 
     AddAction(hunter, "StandUp",
@@ -166,7 +166,7 @@ void AddMoments(AnimatorController& hunter) {
                        {0.14f, crouch},
                        {0.36f, cheer, Ease::Out},
                        {0.54f, Pose{.move = {0, 0.01f, 0}, .squash = 0.9f}.Over(cheer), Ease::In},
-                       {0.8f, {.head = {-16, 0, 6}, .armR = {-15, 0, 135}, .armL = {10, 0, 30}}},
+                       {0.8f, {.head = {-16, 0, 6}, .armR = {-15, 0, 100}, .handR = {75, 0, 0}, .armL = {10, 0, 30}}},
                        {1.0f, {}}}));
 
     // The way home is taken at the timing event, so this state alone has no end and no speed of its own.

@@ -13,6 +13,8 @@ using Picture = Sprite::Shape;
 
 /// Keeps marks clear of the ground.
 constexpr float GroundLift = 0.04f;
+/// Enough to sort a core in front of all that surrounds it.
+constexpr float CoreLead = 0.6f;
 constexpr int SpriteSize = 128;
 
 /// A sprite painted by a function of the point, -1..1 from its centre.
@@ -30,10 +32,10 @@ float Inside(float depth) {
 /// Thickest near its leading, left end.
 const SpritePtr& Crescent() {
     static const SpritePtr sprite = Painted([](Vec2 point) {
-        const float along = Math::InverseLerp(85.0f, -75.0f, std::atan2(point.x, point.y) * Math::RadToDeg);
-        const float width = 0.42f * std::sin(along * along * Math::Pi);
+        const float along = Math::InverseLerp(105.0f, -80.0f, std::atan2(point.x, point.y) * Math::RadToDeg);
+        const float width = 0.46f * std::pow(std::max(std::sin(std::pow(along, 1.6f) * Math::Pi), 0.0f), 0.7f);
         const float depth = 0.97f - Math::Length(point);
-        const float fade = depth < width * 0.5f ? 1.0f : 0.55f;
+        const float fade = depth < width * 0.62f ? 1.0f : 0.55f;
         return Color::White().WithAlpha(Inside(depth) * Inside(width - depth) * fade * Math::Clamp01(along * 2.2f));
     }, 2 * SpriteSize);
     return sprite;
@@ -68,7 +70,7 @@ const SpritePtr& Twinkle() {
 const SpritePtr& Zone() {
     static const SpritePtr sprite = Painted([](Vec2 point) {
         const float depth = 2.0f * (0.99f - Math::Length(point));
-        return Color::White().WithAlpha(Inside(depth) * Math::Lerp(0.22f, 1.0f, Inside(0.13f - depth)));
+        return Color::White().WithAlpha(Inside(depth) * Math::Lerp(0.3f, 1.0f, Inside(0.17f - depth)));
     }, 2 * SpriteSize);
     return sprite;
 }
@@ -83,6 +85,20 @@ Curve Swell() {
 
 Curve FadeLate() {
     return Curve::Polyline({{0, 1}, {0.5f, 1}, {1, 0}});
+}
+
+/// Draws a smaller, brighter copy of the system over it.
+ParticleSystem& WithCore(ParticleSystem& system, Color color, Vec2 scale) {
+    Settings core = system.settings;
+    core.size = {core.size.min * scale.x, core.size.max * scale.x};
+    core.aspect *= scale.y / scale.x;
+    core.radius *= scale.x;
+    core.color = color;
+    core.otherColor.reset();
+    core.endColor.reset();
+    core.towardCamera += CoreLead;
+    system.GetNode().AddChild("Core").Add<ParticleSystem>(std::move(core));
+    return system;
 }
 
 float Seconds(const Look& look, float usual) {
@@ -143,7 +159,7 @@ ParticleSystem& Slash(Node& root, const Look& look) {
 
 ParticleSystem& Sparks(Node& root, const Look& look) {
     return AddBurst(root, "Sparks", look, 8, 0.3f,
-                    {.radius = 0.1f * look.size, .speed = Around(8.0f * look.size), .size = Around(0.15f * std::sqrt(look.size)),
+                    {.radius = 0.1f * look.size, .speed = Around(8.0f * look.size), .size = Around(0.2f * std::sqrt(look.size)),
                      .aspect = 3.4f, .otherColor = palette::Lighter(look.color, 0.7f), .drag = 7.0f,
                      .sizeOverLife = Shrink(), .sprite = Sprite::Of(Picture::Diamond), .facing = Facing::Velocity});
 }
@@ -152,20 +168,19 @@ ParticleSystem& Puff(Node& root, const Look& look) {
     return AddBurst(root, "Puff", look, 10, 0.55f,
                     {.radius = 0.25f * look.size, .speed = Around(4.2f * look.size), .size = Around(0.7f * look.size),
                      .otherColor = palette::Lighter(look.color, 0.35f), .gravity = -4.0f * look.size, .drag = 7.0f,
-                     .sizeOverLife = Swell(), .sprite = Cloud()});
+                     .sizeOverLife = Swell(), .sprite = Cloud(), .towardCamera = 0.4f});
 }
 
 ParticleSystem& Dust(Node& root, const Look& look) {
-    return AddBurst(root, "Dust", look, 12, 0.5f,
-                    {.shape = Emitter::Ring, .radius = 0.3f * look.size, .spread = 22.0f, .speed = Around(4.5f * look.size, 0.15f),
+    return AddBurst(root, "Dust", look, 16, 0.5f, {.shape = Emitter::Ring, .radius = 0.3f * look.size, .spread = 22.0f, .speed = Around(4.5f * look.size, 0.15f),
                      .size = Around(0.48f * std::sqrt(look.size)), .otherColor = palette::Lighter(look.color, 0.35f),
-                     .gravity = -2.0f, .drag = 6.0f, .sizeOverLife = Swell(), .sprite = Cloud()});
+                     .gravity = -2.0f, .drag = 6.0f, .sizeOverLife = Swell(), .sprite = Cloud(), .towardCamera = 0.4f});
 }
 
 ParticleSystem& Flash(Node& root, const Look& look) {
-    return AddBurst(root, "Flash", look, 1, 0.16f,
-                    {.size = 2.0f * look.size, .rotation = {-30.0f, 30.0f}, .spin = 120.0f,
-                     .sizeOverLife = Curve::Smooth({{0, 0.6f}, {0.25f, 1}, {1, 0.1f}}), .sprite = Twinkle()});
+    return WithCore(AddBurst(root, "Flash", look, 1, 0.16f,
+                    {.size = 2.0f * look.size, .rotation = -10.0f, .spin = 160.0f,
+                     .sizeOverLife = Curve::Smooth({{0, 0.6f}, {0.25f, 1}, {1, 0.1f}}), .sprite = Twinkle()}), palette::White, Vec2(0.6f));
 }
 
 ParticleSystem& ShockWave(Node& root, const Look& look) {
@@ -206,39 +221,38 @@ ParticleSystem& Beam(Node& root, float length, const Look& look) {
     constexpr float Crawl = 0.01f;
     Look middle = look;
     middle.at.z += length * 0.5f;
-    return AimedForward(AddBurst(root, "Beam", middle, 1, 0.25f,
+    ParticleSystem& beam = AddBurst(root, "Beam", middle, 1, 0.25f,
                                  {.shape = Emitter::Cone, .speed = Crawl, .size = look.size, .aspect = length / look.size,
-                                  .alphaOverLife = FadeLate(), .sprite = Sprite::Of(Picture::Diamond),
-                                  .facing = Facing::Velocity}));
+                                  .alphaOverLife = FadeLate(), .facing = Facing::Velocity});
+    return WithCore(AimedForward(beam), palette::White, {0.45f, 0.94f});
 }
 
 ParticleSystem& WarningCircle(Node& root, float radius, float seconds) {
     ParticleSystem& rim = AddBurst(root, "Warning", {.color = palette::Danger}, 1, seconds,
                                    {.size = 2.0f * radius, .sizeOverLife = Curve::Smooth({{0, 0.6f}, {0.1f, 1}}),
                                     .sprite = Zone(), .facing = Facing::Ground});
-    AddBurst(rim.GetNode(), "Fill", {.color = palette::Danger.WithAlpha(0.45f)}, 1, seconds,
+    AddBurst(rim.GetNode(), "Fill", {.color = palette::Danger.WithAlpha(0.6f)}, 1, seconds,
              {.size = 2.0f * radius, .sizeOverLife = Curve::Linear(), .facing = Facing::Ground});
     return rim;
 }
 
 ParticleSystem& Glow(Node& root, const Look& look) {
     ParticleSystem& glow = AddBurst(root, "Glow", look, 1, 1.0f,
-                                    {.size = 2.0f * look.size, .alphaOverLife = Curve::Polyline({{0, 0}, {0.15f, 1}, {0.8f, 1}, {1, 0}}),
-                                     .sprite = Sprite::Of(Picture::Glow), .additive = true});
+                                    {.size = 2.0f * look.size, .alphaOverLife = Curve::Polyline({{0, 0}, {0.15f, 0.8f}, {0.8f, 0.8f}, {1, 0}}),
+                                     .sprite = Sprite::Of(Picture::Glow)});
     glow.settings.duration *= 0.83f;  // In a loop each one lights up as the last fades.
     return glow;
 }
 
 ParticleSystem& Flames(Node& root, const Look& look) {
     ParticleSystem& flames =
-        AddFlow(root, "Flames", look, 22,
-                {.shape = Emitter::Cone, .radius = 0.5f * look.size, .spread = -12.0f, .lifetime = {0.4f, 0.65f},
-                 .speed = Around(1.5f * look.size), .size = Around(0.85f * look.size), .aspect = 1.45f,
-                 .gravity = -3.0f * look.size, .sizeOverLife = Swell(), .endColor = look.color.Shaded(0.95f), .sprite = Tongue()});
-    const Color hot = look.color + Color{0.25f, 0.42f, 0.12f, 0.0f};
-    flames.settings.color = {std::min(hot.r, 1.0f), std::min(hot.g, 1.0f), std::min(hot.b, 1.0f), hot.a};
-    flames.settings.otherColor = Math::Lerp(flames.settings.color, look.color, 0.7f);
-    return flames;
+        AddFlow(root, "Flames", look, 16,
+                {.shape = Emitter::Cone, .radius = 0.5f * look.size, .spread = -12.0f, .lifetime = {0.45f, 0.7f},
+                 .speed = Around(1.5f * look.size), .size = Around(0.9f * look.size), .aspect = 1.45f,
+                 .otherColor = look.color * Color{1.0f, 0.75f, 0.8f}, .gravity = -3.0f * look.size, .sizeOverLife = Swell(), .sprite = Tongue(), .towardCamera = 0.4f});
+    flames.GetNode().SetLocalPosition(look.at + Math::Up * 0.2f * look.size);
+    const Color hot = palette::Lighter(Color::Unpack((look.color * 1.8f).Pack()), 0.12f);
+    return WithCore(flames, hot.WithAlpha(look.color.a), Vec2(0.58f));
 }
 
 ParticleSystem& Smoke(Node& root, const Look& look) {

@@ -12,6 +12,7 @@
 ///     fx::Puff(root, {.color = palette::Smoke, .delay = 0.1f});
 ///     effect._particles = fx::Systems(root);
 ///
+/// `Flash`, `Beam`, `Flames` and `WarningCircle` have a second system on a child, with settings of its own.
 /// Effects look along +z. Everything is made of particles, so their simulation speed is all there is to slow down.
 namespace Zentoria::Content::kit::fx {
 

@@ -49,7 +49,7 @@ inline constexpr Color Leather = Color::Hex(0x7a4a2c);
 inline constexpr Color Steel = Color::Hex(0xd3ddec);
 inline constexpr Color Iron = Color::Hex(0x66708a);
 inline constexpr Color Bone = Color::Hex(0xf3ead2);
-inline constexpr Color Skin = Color::Hex(0xffd2a8);
+inline constexpr Color Skin = Color::Hex(0xffdcbc);
 inline constexpr Color Blush = Color::Hex(0xff9a8e);
 
 // Effects

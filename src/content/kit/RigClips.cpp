@@ -200,7 +200,7 @@ AnimationClip Die(Rig rig) {
     switch (rig) {
         case Rig::Biped:
         case Rig::Plant:
-            down = {.move = {0, 0.24f, 0.2f}, .body = {-82, 0, 0}, .head = {8, 20, 0}, .armR = {0, 0, 60}, .armL = {0, 0, 75},
+            down = {.move = {0, 0.24f, 0.2f}, .body = {-82, 0, 0}, .head = {8, 20, 0}, .armR = {0, 0, 40}, .handR = {80, 0, 0}, .armL = {0, 0, 55},
                     .legR = {-12, 0, 14}, .legL = {0, 0, 18}};
             break;
         case Rig::Blob:

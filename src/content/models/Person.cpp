@@ -9,11 +9,11 @@ Model Body(const Outfit& outfit) {
     Model person = Rigged({.height = 1.75f, .hip = {0, 0.42f, 0}, .neck = {0, 0.92f, 0}, .shoulder = Shoulder, .hand = Hand,
                            .leg = {0.125f, 0.38f, 0}, .tail = {0, 0.88f, -0.17f}, .muzzle = Vec3(0.25f, 0.85f, 0.9f)});
     // Chin up, so that the camera above sees his face and not only his hair.
-    person.Tilt("Head", {-11, 0, 0});
+    person.Tilt("Head", {-17, 0, 0});
 
-    person.Add("Head", Head.Ball(14).Gradient(outfit.skin * Color::Hex(0xf5dcd2), outfit.skin) + Head.Eyes(outfit.eyes));
+    person.Add("Head", Head.Ball(16).Paint(outfit.skin) + Head.Eyes(outfit.eyes));
     if (outfit.showsMouth) {
-        person.Add("Head", Head.Cheeks(42, -20, 0.062f) + Head.Smile(-23, 0.055f));
+        person.Add("Head", Head.Cheeks(43, -19, 0.066f) + Head.Smile(-21, 0.06f));
     }
 
     const Vec2 hem = outfit.hasRobe ? Vec2(0.36f, 0.12f) : Vec2(0.3f, 0.32f);
@@ -23,9 +23,9 @@ Model Body(const Outfit& outfit) {
                           Box({0.12f, 0.11f, 0.04f}).At(0, BeltHeight, 0.235f).Paint(palette::Gold));
 
     person.AddPair("Arm", Tube({Shoulder, Math::Lerp(Shoulder, Hand, 0.8f)}, 0.085f, 0.08f).Paint(outfit.sleeves.value_or(outfit.shirt)) +
-                              Sphere(0.1f, 6).At(Hand).Paint(outfit.gloves.value_or(outfit.skin)));
+                              Sphere(0.105f, 8).At(Hand).Paint(outfit.gloves.value_or(outfit.skin)));
     person.AddPair("Leg", Lathe({{0.085f, 0.1f}, {0.105f, 0.4f}}, 6).At(0.125f, 0, 0).Paint(outfit.trousers) +
-                              Lathe({{0, 0}, {0.115f, 0}, {0.115f, 0.09f}, {0.07f, 0.17f}}, 7).Scaled(1, 1, 1.4f).At(0.13f, 0, 0.04f).Shade(outfit.boots));
+                              Lathe({{0, 0}, {0.115f, 0}, {0.115f, 0.09f}, {0.09f, 0.16f}, {0, 0.18f}}, 7).Scaled(1, 1, 1.4f).At(0.13f, 0, 0.04f).Shade(outfit.boots));
     return person;
 }
 

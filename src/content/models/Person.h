@@ -9,8 +9,13 @@ namespace Zentoria::Content::Person {
 
 inline constexpr kit::Face Head{.center = {0, 1.25f, 0}, .radii = {0.45f, 0.41f, 0.42f}};
 inline constexpr Vec3 Shoulder{0.25f, 0.8f, 0};
-inline constexpr Vec3 Hand{0.39f, 0.5f, 0.02f};
+inline constexpr Vec3 Hand{0.41f, 0.47f, 0.02f};
 inline constexpr float BeltHeight = 0.48f;
+
+/// The usual eyes, with that glow in them.
+constexpr kit::EyeStyle Eyes(Color iris) {
+ return {.size = 0.082f, .spread = 25, .pitch = -2, .tall = 1.38f, .iris = iris};
+}
 
 struct Outfit {
     Color skin = kit::palette::Skin;
@@ -22,10 +27,10 @@ struct Outfit {
     Color belt = kit::palette::Leather;
     bool hasRobe = false;  ///< Down to the ankles.
     bool showsMouth = true;
-    kit::EyeStyle eyes{.size = 0.074f, .spread = 25, .pitch = -4, .tall = 1.42f, .iris = Color::Hex(0x5c8fe0)};
+    kit::EyeStyle eyes = Eyes(Color::Hex(0x5c8fe0));
 };
 
-/// Bald (about 650 triangles).
+/// Bald (about 750 triangles).
 kit::Model Body(const Outfit& outfit);
 
 // For "Head"

@@ -103,6 +103,8 @@ struct ParticleSettings {
     std::optional<TextureSheet> sheet;  ///< For those who draw the particles themselves.
     Facing facing = Facing::Camera;
     bool additive = false;
+    /// Draws sprites this much nearer along the line of sight: over others, and not cut by the ground.
+    float towardCamera = 0.0f;
 };
 
 }  // namespace Engine

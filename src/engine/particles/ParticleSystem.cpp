@@ -216,9 +216,10 @@ void ParticleSystem::Draw(DrawQueue& queue) const {
     const float scale = DrawScale();
     const Sprite& sprite = settings.sprite ? *settings.sprite : *Sprite::Of(Sprite::Shape::Disc);
     const Blend blend = settings.additive ? Blend::Additive : Blend::Alpha;
+    const Vec3 lead = Math::Normalize(queue.GetViewpoint().position - GetNode().Position()) * settings.towardCamera;
 
     for (const Particle& particle : _particles) {
-        const Vec3 center(toWorld * Vec4(particle.position, 1.0f));
+        const Vec3 center = Vec3(toWorld * Vec4(particle.position, 1.0f)) + lead;
         const Vec2 size = CurrentSize(particle) * scale;
         const Color color = CurrentColor(particle);
         const auto lying = [&] {
