@@ -144,10 +144,14 @@ vec3 lit(vec3 color) {
     float facing = dot(normal, uToSun.xyz);
     float sun = sunlight(normal);
     float direct = (0.85 * max(facing, 0.0) + 0.25 * smoothstep(0.0, 0.3, facing)) * sun;
+    vec3 toCamera = -awayFromCamera(vPosition);
+    if ((vFlags & Outlined) != 0) {
+        // A fill light keeps faces bright whichever way they turn.
+        direct += max(1.0 - direct, 0.0) * 0.65 * smoothstep(0.2, 0.9, dot(normal, toCamera));
+    }
     color *= mix(uGround.rgb, uSky.rgb, normal.y * 0.5 + 0.5) + uSun.rgb * direct;
 
     if (vGloss > 0.0) {
-        vec3 toCamera = -awayFromCamera(vPosition);
         float shine = dot(normal, normalize(uToSun.xyz + toCamera));
         float rim = 1.0 - max(dot(normal, toCamera), 0.0);
         float highlight = 0.8 * smoothstep(0.980, 0.987, shine) + 0.12 * smoothstep(0.82, 0.99, shine);
