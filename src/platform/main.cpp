@@ -18,9 +18,15 @@ using namespace Platform;
 
 namespace {
 
+std::string Version() {
+    Zentoria::Content::RegisterAll();
+    return fmt::format("{} {}", Application::Info().productName, Application::Info().version);
+}
+
 void Play(const std::filesystem::path& dataFolder) {
     Device::Install(std::make_unique<LinuxDevice>());
     Host::LoadAssets();
+    Zentoria::Content::RegisterAll();
     WindowLoop loop(Application::Info().productName);
     Host::UseDataFolder(dataFolder);
     Host::UseRealTimeAndLuck();
@@ -34,13 +40,12 @@ void Play(const std::filesystem::path& dataFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Zentoria::Content::RegisterAll();
     auto& launch = Quillfen::Core::LaunchOptions::Current();
     launch.realTime = true;
 
     std::string dataFolder;
     CLI::App commandLine("Zentoria: hunt, haul and build your camp. Drag anywhere to walk.", "zentoria");
-    commandLine.set_version_flag("--version", "Zentoria " + Application::Info().version);
+    commandLine.set_version_flag("--version", Version);
     commandLine.add_option("--data-dir", dataFolder, "Where saves and settings are kept [~/.local/share/zentoria]")
         ->type_name("DIR");
     commandLine.add_flag("--dev", launch.developerBuild, "Developer build settings; F3 is a three-finger touch");

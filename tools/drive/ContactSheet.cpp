@@ -27,7 +27,7 @@ constexpr Color Ink = Color::Hex(0x232842);
 
 constexpr Vec3 FarFromTheStage{3000.0f, 0.0f, 3000.0f};
 /// Long enough for an effect to unfold, and for a popup to scale in.
-constexpr double ModelSeconds = 0.2;
+constexpr double ModelSeconds = 0.12;
 constexpr double InterfaceSeconds = 0.6;
 
 /// What the canvases of one tree show.
@@ -94,10 +94,10 @@ ContactSheet::ContactSheet(Session& session, std::string_view prefix)
     _cell = glm::ivec2(std::clamp(Math::Truncate(SheetSide / std::ceil(std::sqrt(Count()))), MinCell, largest));
 }
 
-Bitmap ContactSheet::Draw() {
+Bitmap ContactSheet::Draw(std::optional<double> seconds) {
     std::vector<Bitmap> cells;
     for (const std::string& path : _templates) {
-        cells.push_back(DrawTemplate(path));
+        cells.push_back(DrawTemplate(path, seconds));
     }
     for (const std::string& path : _sprites) {
         if (const SpritePtr sprite = Sprite::Load(path)) {
@@ -122,7 +122,7 @@ Bitmap ContactSheet::Draw() {
     return sheet;
 }
 
-Bitmap ContactSheet::DrawTemplate(const std::string& path) {
+Bitmap ContactSheet::DrawTemplate(const std::string& path, std::optional<double> seconds) {
     const Ref<Node> holder = Staging::Prepare(*Template::Load(path), {});
     const bool isInterface = Staging::IsInterface(*holder);
     if (!isInterface) {
@@ -133,7 +133,7 @@ Bitmap ContactSheet::DrawTemplate(const std::string& path) {
     }
     holder->KeepAcrossScenes();
     holder->SetActive(true);
-    _session.RunSeconds(isInterface ? InterfaceSeconds : ModelSeconds);
+    _session.RunSeconds(seconds.value_or(isInterface ? InterfaceSeconds : ModelSeconds));
 
     Bitmap cell = isInterface ? DrawInterface(*holder, path) : DrawModel(*holder, path);
     holder->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,11 @@ public:
     ContactSheet(Session& session, std::string_view prefix);
 
     int Count() const { return static_cast<int>(_templates.size() + _sprites.size()); }
-    Bitmap Draw();
+    /// Templates are shown that long after their activation; by default, effects at their height and popups open.
+    Bitmap Draw(std::optional<double> seconds);
 
 private:
-    Bitmap DrawTemplate(const std::string& path);
+    Bitmap DrawTemplate(const std::string& path, std::optional<double> seconds);
     Bitmap DrawModel(const Node& holder, std::string_view path);
     Bitmap DrawInterface(const Node& holder, std::string_view path);
     /// The texture, as large as fits the cell up to `maxSize`.

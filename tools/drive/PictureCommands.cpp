@@ -23,7 +23,8 @@ void Shot(Session& session, const Arguments& arguments, Json& answer) {
 void Sheet(Session& session, const Arguments& arguments, Json& answer) {
     ContactSheet sheet(session, arguments.Word(0));
     answer["count"] = sheet.Count();
-    Save(sheet.Draw(), arguments.Word(1), answer);
+    Save(sheet.Draw(arguments.Count() > 2 ? std::optional(arguments.Seconds(2)) : std::nullopt), arguments.Word(1),
+         answer);
 }
 
 /// For a scene without a camera: one that looks down on the point much as the game's does.
@@ -58,7 +59,7 @@ void Spawn(Session& session, const Arguments& arguments, Json&) {
 
 constexpr Command Commands[] = {
     {"shot", "FILE", 1, 1, Shot},
-    {"sheet", "PREFIX FILE", 2, 2, Sheet},
+    {"sheet", "PREFIX FILE [SECONDS]", 2, 3, Sheet},
     {"spawn", "PATH [X Y Z]", 1, 4, Spawn},
 };
 

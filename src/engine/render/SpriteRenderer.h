@@ -6,6 +6,7 @@
 namespace Engine {
 
 /// Draws a sprite in the world, centred on its node: blob shadows, range circles, marks on the ground, glows.
+/// The sprite has to fit the atlas (`Atlas::MaxTextureSize`).
 ///
 ///     node.Add<SpriteRenderer>(Sprite::Of(Sprite::Shape::SoftDisc),
 ///     Vec2(1.2f)).SetColor(Color::Black().WithAlpha(0.3f));
