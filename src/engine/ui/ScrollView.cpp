@@ -58,6 +58,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (_content && !_isDragging) {
         _isDragging = true;
         _dragPointer = event.pointerId;
+        _lastPosition = _content->AnchoredPosition();
         _grabOffset = _content->AnchoredPosition() - InViewport(event.position);
         _velocity = {};
     }
