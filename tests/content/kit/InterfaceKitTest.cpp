@@ -45,6 +45,7 @@ void BuildPopup(Node& root) {
     kit::Slot(rewards, "lock");
     auto bar = kit::Bar(popup.content);
     bar->SetProgress(0.62f);
+    bar->_progressBar->ForceRefresh();
     bar->SetText("5 / 8");
     kit::Button(popup.footer, "BTN_Cancel", "Later", Tone::Neutral);
     kit::RedDot(kit::IconButton(popup.footer, "BTN_Fight", "swords", "Fight", Tone::Positive));

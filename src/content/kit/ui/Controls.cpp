@@ -56,7 +56,7 @@ Piece<Engine::Button> BareButton(Node& parent, std::string_view name, Tone tone)
     return MakeButton(plate, name);
 }
 
-Piece<> Face(Node& button) {
+Piece<> Top(Node& button) {
     return Area(button, "Face").Fill(FaceInset);
 }
 
@@ -72,15 +72,15 @@ Piece<Image> Box(Node& parent, std::string_view name) {
 
 Piece<Engine::Button> Button(Node& parent, std::string_view name, std::string_view caption, Tone tone) {
     const auto button = BareButton(parent, name, tone);
-    Label(Face(button).AsRow(gap::Tight), caption, font::Large).Named("Caption").Wide();
+    Label(Top(button).AsRow(gap::Tight), caption, font::Large).Named("Caption").Wide();
     return button;
 }
 
 Piece<Engine::Button> IconButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
                                  Tone tone) {
     const auto button = BareButton(parent, name, tone);
-    const auto face = Face(button).AsRow(gap::Tight);
-    Icon(face, icon, 54.0f);
+    const auto face = Top(button).AsRow(gap::Tight);
+    Icon(face.Pad(Padding::Symmetric(gap::Tight, 0.0f)), icon, 56.0f);
     Label(face, caption, font::Large).Named("Caption").Wide();
     return button;
 }
@@ -88,7 +88,7 @@ Piece<Engine::Button> IconButton(Node& parent, std::string_view name, std::strin
 Piece<Engine::Button> PriceButton(Node& parent, std::string_view name, std::string_view caption, std::string_view icon,
                                   Tone tone) {
     const auto button = BareButton(parent, name, tone);
-    const auto face = Face(button).AsColumn(0.0f);
+    const auto face = Top(button).AsColumn(0.0f);
     Label(face, caption, font::Small).Named("Caption").Wide().GetNode().SetActive(!caption.empty());
     const auto cost = Row(face, gap::Tight).Named("Cost");
     Icon(cost, icon, 40.0f);
@@ -155,7 +155,7 @@ Piece<Dropdown> Chooser(Node& parent, std::string_view name) {
     const auto box = Box(parent, name).Width(340.0f);
     const auto inside = Area(box, "Inside").Fill({16.0f, 0.0f, 54.0f, 0.0f});
     inside.Add<ClipRect>();
-    Icon(box, "chevron_down", 36.0f).At(Align::Right, {gap::Normal, 0.0f});
+    Icon(box, "chevron_down", 32.0f).Tinted(Tone::Dark).At(Align::Right, {gap::Normal, 0.0f});
 
     auto& dropdown = box.Add<Dropdown>();
     dropdown._caption = Plain(inside).Named("Caption").Fill().Aligned(Align::Left);

@@ -6,8 +6,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 
-// A button or toggle whose name starts with "BTN_" (or, for a toggle, any name) reports to the nearest view above it,
-// through `OnButtonEvent` or `OnToggleEvent`, with no wiring. For another view, name it otherwise and call `Listen`.
+// Every toggle, and every button whose name starts with "BTN_", reports to the nearest view above it with no wiring,
+// through `OnToggleEvent` or `OnButtonEvent`. Call `Listen` only for another view, or that one hears it twice.
 namespace Zentoria::Content::kit {
 
 /// Parts: "Caption", and "Face", the row that holds it and takes any further content.

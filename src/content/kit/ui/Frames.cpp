@@ -165,6 +165,8 @@ Window FullScreen(Node& root, std::string_view title, Tone tone) {
     // The band reaches beyond three edges of the screen, so that only its lower edge shows, also under a notch.
     const auto header = Area(frame, "Header").Height(HeaderHeight).At(Align::Top).FillWidth();
     Picture(header, skin::Sheet(ColorOf(tone))).Fill({-40.0f, 0.0f, -40.0f, -240.0f});
+    Picture(header, skin::Fade(), palette::Darker(ColorOf(tone), 0.5f).WithAlpha(0.28f))
+        .Fill({0.0f, skin::Outline + skin::Lip, 0.0f, 0.0f});
     const auto heading = Title(header, title).Named("Title").Fill({110.0f, skin::Lip, 110.0f, 0.0f});
     const auto close = CloseButton(header).At(Align::Right, {gap::Normal, skin::Lip / 2.0f});
     return {dimmer, frame, heading, close, content, footer};

@@ -10,6 +10,7 @@ inline constexpr float BarHeight = 38.0f;
 
 /// An empty bar with round ends, which fills a column. One too thin for letters has no label.
 /// Parts: "Fill", "Value". Its own image is the track: tint that clear to lay one bar over another.
+/// A value that is set while it is inactive shows only after `_progressBar->ForceRefresh()` or the next change.
 Piece<Wexlon::Common::UI::ProgressView> Bar(Node& parent, Tone tone = Tone::Gold, float height = BarHeight);
 /// The same of the older kind.
 Piece<Wexlon::Common::Legacy::ProgressView> LegacyBar(Node& parent, Tone tone = Tone::Gold, float height = BarHeight);

@@ -159,10 +159,10 @@ SpritePtr Card() {
     return Once(White, [] {
         Drawing drawing({64.0f, 96.0f});
         drawing.Box(0.0f, 0.0f, 0.0f, 24.0f, Drawing::Flat(Lighter(Ink, 0.04f)));
-        drawing.Box(Outline, Outline, Outline, 20.0f, Drawing::Flat(Color::Hex(0xa4a4b4)));
+        drawing.Box(Outline, Outline, Outline, 20.0f, Drawing::Flat(Color::Hex(0xbc9cb0)));
         drawing.Box(Outline, Outline, Outline + 5.0f, 20.0f, Drawing::Flat(White));
         drawing.Box(10.0f, 10.0f, 15.0f, 14.0f,
-                    drawing.Gradient(Color::Hex(0x9494aa), Color::Hex(0xe2e2e8), 10.0f, 80.0f));
+                    drawing.Gradient(Color::Hex(0xc4a8bc), Color::Hex(0xf0e6ec), 10.0f, 80.0f));
         return drawing.Finish({26.0f, 31.0f, 26.0f, 26.0f});
     });
 }
@@ -224,7 +224,7 @@ SpritePtr Sunburst() {
             const float distance = Math::Length(at);
             const float ray = Math::SmoothStep(0.5f + std::cos(std::atan2(at.y, at.x) * Rays) * distance * 4.0f);
             const float core = Math::SmoothStep(1.0f - distance * 1.7f);
-            return Math::SmoothStep((1.0f - distance) * 1.3f) * Math::Lerp(0.12f + 0.7f * ray, 1.0f, core);
+            return Math::SmoothStep((1.0f - distance) * 1.6f) * Math::Lerp(0.16f + 0.84f * ray, 1.0f, core);
         });
     });
 }
