@@ -12,7 +12,7 @@ class Selectable : public Widget, public IPointerDownHandler, public IPointerUpH
 public:
     // Set by the template.
     Color _pressedTint{0.84f, 0.84f, 0.88f};
-    Color _disabledTint{0.7f, 0.62f, 0.74f};
+    Color _disabledTint{0.66f, 0.66f, 0.72f};
 
     /// Its own flag.
     bool IsInteractable() const { return _isInteractable; }
