@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,8 @@
 
 namespace Quillfen::Core {
 
+struct Attribution;
+
 /// The application object. It stands in the first scene and lives for the whole run: it brings the services up one
 /// after another, answers pause and quit, and hosts the routines that belong to no object.
 class App : public Component {
@@ -18,6 +22,9 @@ public:
     enum class ResolutionType { Native, _720, _900, _1080 };
 
     static constexpr SystemLanguage DEFAULT_LAN = SystemLanguage::English;
+
+    /// Where the content registers the `IParser` of the design tables.
+    static constexpr std::string_view ParserPath = "Quillfen.Statics.Parser";
 
     static inline Ref<App> singleton;
 
@@ -58,18 +65,20 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
+    void Update() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
     void OnDestroy() override;
 
     void InitErrorSender();
-    static void LogMessageReceiver(const Log::Line& line);
-    void OnReturned();
+    void LogMessageReceiver(const Log::Line& line);
+    void OnReturned() const;
 
     // The start-up, in AppStartUp.cpp.
     Routine Co_Start();
     static void InitSessionManager();
     static void InitAttribution();
+    static void OnAttributionChanged(const std::optional<Attribution>& attribution);
     static void InitSocial();
     static void InitPaymentManager();
     static Routine Co_InitStatics();
@@ -88,6 +97,14 @@ private:
     bool _isInitialized = false;
     DateTime _pausedTime;
     std::optional<Log::ListenerId> _logListener;
+
+    struct Failure {
+        std::string condition;
+        std::string stackTrace;
+    };
+    /// Any thread may log an error, but only the main one may report it.
+    std::mutex _failuresMutex;
+    std::vector<Failure> _failuresToReport;
 };
 
 }  // namespace Quillfen::Core

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace Quillfen::Core {
 
 /// What the host (the window, the driver, a test) decides about a run. It sets them before the first frame:
@@ -11,6 +14,8 @@ struct LaunchOptions {
     /// For a host whose frames keep pace with the wall clock: play time is then counted on a thread, and new ids are
     /// unpredictable. Otherwise both follow the simulated clock, so that a run can be repeated exactly.
     bool realTime = false;
+    /// What is on the screen now, as the bytes of a PNG file, for error reports. A host without a screen leaves it empty.
+    std::function<std::string()> captureScreen;
 
     static LaunchOptions& Current() {
         static LaunchOptions options;

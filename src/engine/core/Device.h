@@ -24,6 +24,7 @@ public:
     static Device& Current();
     static void Install(std::unique_ptr<Device> device);
 
+    virtual std::string Name() const { return Model(); }
     virtual std::string Model() const { return "Headless"; }
     virtual std::string OperatingSystem() const { return "None"; }
     virtual Memory MemoryInUse() const { return {}; }
