@@ -1,7 +1,7 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
-#include <string>
 
 namespace Quillfen::Core {
 
@@ -14,8 +14,8 @@ struct LaunchOptions {
     /// For a host whose frames keep pace with the wall clock: play time is then counted on a thread, and new ids are
     /// unpredictable. Otherwise both follow the simulated clock, so that a run can be repeated exactly.
     bool realTime = false;
-    /// What is on the screen now, as the bytes of a PNG file, for error reports. A host without a screen leaves it empty.
-    std::function<std::string()> captureScreen;
+    /// Writes what is on the screen as a PNG file, for error reports. A host without a screen leaves it empty.
+    std::function<void(const std::filesystem::path& file)> saveScreenshot;
 
     static LaunchOptions& Current() {
         static LaunchOptions options;

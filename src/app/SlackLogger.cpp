@@ -40,7 +40,8 @@ std::string ToText(const std::vector<SlackLogger::Attachment>& attachments) {
 
 std::string AlertText() {
     const Application::Identity& app = Application::Info();
-    std::string text = fmt::format("`Alert!`  `{}`  {}  v{}  {}\n<@{}>", BuildSetting::IS_DeployAll() ? "QA" : "DEV", PLATFORM_TYPE, app.version, app.productName, SlackLogger::SlackUserId());
+    std::string text = fmt::format("`Alert!`  `{}`  {}  v{}  {}\n<@{}>", BuildSetting::IS_DeployAll() ? "QA" : "DEV",
+                                   PLATFORM_TYPE, app.version, app.productName, SlackLogger::SlackUserId());
     for (const std::string& developer : BuildSetting::EX_DEVELOPER_IDS()) {
         text += fmt::format(" <@{}>", developer);
     }
@@ -56,11 +57,14 @@ std::shared_ptr<const Http::Call> Post(std::string_view method, Form form, std::
     if (file) {
         form.push_back(std::move(*file));
     }
-    return Http::Send({.method = Http::Method::Post, .url = fmt::format("{}/{}", build._chatAddress, method), .form = std::move(form)});
+    return Http::Send({.method = Http::Method::Post,
+                       .url = fmt::format("{}/{}", build._chatAddress, method),
+                       .form = std::move(form)});
 }
 
 /// The stamp of the message that was posted; none, and a line that says why, when it was not.
-std::optional<std::string> ThreadStamp(const Http::Response& answer, std::string_view message, std::string_view stampName) {
+std::optional<std::string> ThreadStamp(const Http::Response& answer, std::string_view message,
+                                       std::string_view stampName) {
     const Json json = Json::parse(answer.body, nullptr, false);
     // The service reports its own errors as an object without a stamp.
     if (!answer || answer.body.empty() || (json.is_object() && !json.contains(JNN_THREAD_TS))) {
@@ -77,19 +81,21 @@ std::optional<std::string> ThreadStamp(const Http::Response& answer, std::string
 }
 
 Routine Co_SendScreenshot(std::string stamp) {
+    const std::filesystem::path file = Files::DataFolder() / "screen_shot.png";
     co_await EndOfFrame();
-    const auto& capture = LaunchOptions::Current().captureScreen;
-    const std::string picture = capture ? capture() : std::string();
-    co_await EndOfFrame();
-    const bool isSaved = !picture.empty() && Files::Replace(Files::DataFolder() / "screen_shot.png", picture);
+    const auto& saveScreenshot = LaunchOptions::Current().saveScreenshot;
+    if (saveScreenshot) {
+        saveScreenshot(file);
+    }
     co_await WaitSeconds(UploadDelaySeconds);
-    if (!isSaved) {
+    const Files::Contents picture = saveScreenshot ? Files::Read(file) : Files::Contents();
+    if (!picture) {
         Say("Failed to make a Screenshop");
         co_return;
     }
 
     const auto call = Post("files.upload", {{"thread_ts", stamp}, {"channels", SlackLogger::SlackChannelId()}},
-                           Http::FormField{"file", picture, "screenshot.png", "image/png"});
+                           Http::FormField{"file", picture.bytes, "screenshot.png", "image/png"});
     co_await WaitUntil([&call] { return call->IsDone(); });
     const Json answer = Json::parse(call->Result().body, nullptr, false);
     if (!call->Result() || call->Result().body.empty() || answer.contains("error")) {
@@ -135,7 +141,9 @@ void SlackLogger::SendErrorEvent() {
 
 Routine SlackLogger::Co_Send(std::string condition, std::string stackTrace) {
     Say("Begin.");
-    auto call = Post("chat.postMessage", {{"channel", SlackChannelId()}, {"text", AlertText()}, {"attachments", ToText({{ErrorColor, "Exception type", condition}})}});
+    auto call = Post("chat.postMessage", {{"channel", SlackChannelId()},
+                                          {"text", AlertText()},
+                                          {"attachments", ToText({{ErrorColor, "Exception type", condition}})}});
     const auto isAnswered = [&call] { return call->IsDone(); };
     co_await WaitUntil(isAnswered);
     std::optional<std::string> stamp = ThreadStamp(call->Result(), "main", "ts");
@@ -145,7 +153,8 @@ Routine SlackLogger::Co_Send(std::string condition, std::string stackTrace) {
 
     std::vector<Attachment> details = _additionalDatas;
     details.push_back({CallStackColor, "Callstack", stackTrace});
-    call = Post("chat.postMessage", {{"thread_ts", *stamp}, {"channel", SlackChannelId()}, {"attachments", ToText(details)}});
+    call = Post("chat.postMessage",
+                {{"thread_ts", *stamp}, {"channel", SlackChannelId()}, {"attachments", ToText(details)}});
     co_await WaitUntil(isAnswered);
     stamp = ThreadStamp(call->Result(), "thread", "ts2");
     if (stamp) {

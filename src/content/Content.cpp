@@ -3,12 +3,18 @@
 #include "content/kit/ui/Icons.h"
 #include "content/kit/ui/Toast.h"
 #include "content/models/Models.h"
+#include "content/scenes/LoadingScene.h"
+#include "content/settings/BuildSettings.h"
+#include "content/views/ServiceViews.h"
 #include "engine/scene/Application.h"
 
 namespace Zentoria::Content {
 
 void RegisterAll() {
     Application::Info() = {.productName = "Zentoria", .identifier = "com.quillfen.zentoria", .version = "1.0.0"};
+    RegisterBuildSettings();
+    RegisterLoadingScene();
+    RegisterServiceViews();
     kit::RegisterIcons();
     kit::RegisterToast();
     RegisterModels();

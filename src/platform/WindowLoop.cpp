@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Input.h"
+#include "platform/ImageCodec.h"
 
 namespace Platform {
 
@@ -75,19 +76,18 @@ void WindowLoop::Run() {
     }
 }
 
+void WindowLoop::SaveScreenshot(const std::filesystem::path& file) {
+    _frame.Gather();
+    ImageCodec::SavePng(_renderer.Capture(_frame), file);
+}
+
 void WindowLoop::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            Application::RequestQuit();
-            break;
+        case SDL_APP_TERMINATING: Application::RequestQuit(); break;
         case SDL_APP_WILLENTERBACKGROUND:
-        case SDL_APP_DIDENTERFOREGROUND:
-            SetInBackground(event.type == SDL_APP_WILLENTERBACKGROUND);
-            break;
-        case SDL_WINDOWEVENT:
-            HandleWindow(event);
-            break;
+        case SDL_APP_DIDENTERFOREGROUND: SetInBackground(event.type == SDL_APP_WILLENTERBACKGROUND); break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) {
@@ -95,27 +95,18 @@ void WindowLoop::Handle(const SDL_Event& event) {
                 report(MouseFinger, FromMouse(event.button.x, event.button.y));
             }
             break;
-        case SDL_MOUSEMOTION:
-            Input::PointerMove(MouseFinger, FromMouse(event.motion.x, event.motion.y));
-            break;
+        case SDL_MOUSEMOTION: Input::PointerMove(MouseFinger, FromMouse(event.motion.x, event.motion.y)); break;
         case SDL_FINGERDOWN:
             Input::PointerDown(IdOf(event.tfinger), ToScreen({event.tfinger.x, event.tfinger.y}));
             break;
         case SDL_FINGERMOTION:
             Input::PointerMove(IdOf(event.tfinger), ToScreen({event.tfinger.x, event.tfinger.y}));
             break;
-        case SDL_FINGERUP:
-            Input::PointerUp(IdOf(event.tfinger), ToScreen({event.tfinger.x, event.tfinger.y}));
-            break;
-        case SDL_TEXTINPUT:
-            Input::TypeText(event.text.text);
-            break;
+        case SDL_FINGERUP: Input::PointerUp(IdOf(event.tfinger), ToScreen({event.tfinger.x, event.tfinger.y})); break;
+        case SDL_TEXTINPUT: Input::TypeText(event.text.text); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            HandleKey(event);
-            break;
-        default:
-            break;
+        case SDL_KEYUP: HandleKey(event); break;
+        default: break;
     }
 }
 

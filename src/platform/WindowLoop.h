@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/render/RenderFrame.h"
 #include "platform/Window.h"
 #include "platform/gl/GlRenderer.h"
@@ -18,6 +20,8 @@ public:
 
     /// Returns when the app has quit.
     void Run();
+    /// Writes the present frame as a PNG file. Throws `PlatformError`.
+    void SaveScreenshot(const std::filesystem::path& file);
 
 private:
     void Handle(const SDL_Event& event);

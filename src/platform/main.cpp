@@ -33,6 +33,7 @@ void Play(const std::filesystem::path& dataFolder) {
     AudioOutput::Install(OpenAlOutput::Open());
     Http::Install(std::make_unique<CurlTransport>());
 
+    Quillfen::Core::LaunchOptions::Current().saveScreenshot = std::bind_front(&WindowLoop::SaveScreenshot, &loop);
     Scenes::Load(0);
     loop.Run();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Workers.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneGraph.h"
 
@@ -30,6 +31,7 @@ EngineTest::EngineTest() {
 }
 
 EngineTest::~EngineTest() {
+    Workers::StopAll();
     SceneGraph::Get().DestroyAll();
     Log::RemoveListener(_listener);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());

@@ -15,6 +15,8 @@ namespace palette = kit::palette;
 
 /// Over every layer of the game, which loads behind it.
 constexpr int SortingOrder = 100;
+/// Pixels to the unit.
+constexpr float ArtDensity = 1.25f;
 constexpr Color SkyColor = Color::Hex(0x3f9cf5);
 constexpr Color HazeColor = Color::Hex(0xd8f6ff);
 constexpr Vec2 GaugeSize{520.0f, 34.0f};
@@ -22,9 +24,8 @@ constexpr float GaugeRim = 7.0f;
 
 /// A drawing of assets/art.
 SpritePtr Art(std::string_view name, Vec2 size) {
-    constexpr float Density = 1.25f;
     const auto drawing = Resources::Load<TextAsset>(fmt::format("art/{}", name));
-    return drawing ? Sprite::FromSvg(drawing->text, size, {}, Density) : kit::skin::Blank();
+    return drawing ? Sprite::FromSvg(drawing->text, size, {}, ArtDensity) : kit::skin::Blank();
 }
 
 void Animate(Node& node, const AnimationClip& clip) {
@@ -34,9 +35,14 @@ void Animate(Node& node, const AnimationClip& clip) {
 /// A model that stands on the meadow and bobs.
 void AddFigure(Node& meadow, std::string_view model, Vec2 place, float size, float yaw, float bobSeconds) {
     const auto spot = kit::Area(meadow, "Figure").Size(0).At(Align::Bottom, place);
-    kit::Picture(spot, Sprite::Of(Sprite::Shape::SoftDisc), palette::Ink.WithAlpha(0.3f)).Size(size * 0.75f, size * 0.2f);
-    const auto figure = kit::Picture(spot, Sprite::FromModel(Template::Load(model), {.yaw = yaw, .pitch = 10.0f}))
-                            .Size(size).Pivot(Align::Bottom).At(Align::Bottom, {0.0f, size * -0.1f});
+    kit::Picture(spot, Sprite::Of(Sprite::Shape::SoftDisc), palette::Ink.WithAlpha(0.3f))
+        .Size(size * 0.75f, size * 0.2f);
+    const auto figure =
+        kit::Picture(spot, Sprite::FromModel(Template::Load(model),
+                                             {.yaw = yaw, .pitch = 10.0f, .size = Math::Truncate(size * ArtDensity)}))
+            .Size(size)
+            .Pivot(Align::Bottom)
+            .At(Align::Bottom, {0.0f, size * -0.1f});
     Animate(figure, AnimationClip(bobSeconds).Loop().Squash("", {{0, 1}, {bobSeconds / 2, 0.95f}, {bobSeconds, 1}}));
 }
 
@@ -45,7 +51,8 @@ void BuildTitlePicture(Node& screen) {
     kit::Picture(screen, kit::skin::Fade(), HazeColor).Height(820).At(Align::Bottom, {0, 380}).FillWidth();
 
     const SpritePtr cloud = Art("cloud", {240, 100});
-    for (const Vec3 place : {Vec3(-270, 520, 1.0f), Vec3(290, 440, 0.7f), Vec3(250, 130, 0.9f), Vec3(-300, 150, 0.6f)}) {
+    for (const Vec3& place :
+         {Vec3(-270, 520, 1.0f), Vec3(290, 440, 0.7f), Vec3(250, 130, 0.9f), Vec3(-300, 150, 0.6f)}) {
         const auto puff = kit::Picture(screen, cloud, palette::White.WithAlpha(0.85f)).At(Align::Center, Vec2(place));
         puff.GetNode().SetLocalScale(place.z);
         Animate(puff, AnimationClip(12).Move("", {{0, {}}, {12, {140 * place.z, 0, 0}, Ease::Linear}}));
@@ -58,7 +65,7 @@ void BuildTitlePicture(Node& screen) {
     const auto meadow = kit::Picture(screen, Art("meadow", {1000, 760})).At(Align::Bottom);
     AddFigure(meadow, "Models/Enemies/Mushroom", {-205, 300}, 150, -25, 0.9f);
     AddFigure(meadow, "Models/Enemies/Slime", {200, 280}, 150, 25, 0.7f);
-    AddFigure(meadow, "Models/Hunter/HUNTER_PREFAB", {10, 250}, 300, 15, 1.4f);
+    AddFigure(meadow, "Models/Hunter/Hunter", {10, 250}, 300, 15, 1.4f);
 
     const auto title = kit::Picture(screen, Art("title", {700, 410})).At(Align::Center, {0, 330});
     Animate(title, AnimationClip(3).Loop().Move("", {{0, {}}, {1.5f, {0, 10, 0}}, {3, {}}}));
@@ -66,9 +73,14 @@ void BuildTitlePicture(Node& screen) {
 
 void BuildBar(Node& screen, Loader& loader) {
     const auto bar = kit::Picture(screen, kit::skin::Capsule(), palette::Ink)
-                         .Named("Bar").Size(GaugeSize.x + 2 * GaugeRim, GaugeSize.y + 2 * GaugeRim).At(Align::Bottom, {20, 100});
+                         .Named("Bar")
+                         .Size(GaugeSize.x + 2 * GaugeRim, GaugeSize.y + 2 * GaugeRim)
+                         .At(Align::Bottom, {20, 100});
     loader._loadingGauge = kit::Picture(bar, kit::skin::BarFill(), palette::Gold)
-                               .Named("Gauge").Size(GaugeSize.x, GaugeSize.y).Pivot(Align::Left).At(Align::Left, {GaugeRim, 0});
+                               .Named("Gauge")
+                               .Size(GaugeSize.x, GaugeSize.y)
+                               .Pivot(Align::Left)
+                               .At(Align::Left, {GaugeRim, 0});
     kit::Label(bar, "Loading...").At(Align::Center);
     loader._loadingMessage = kit::Icon(bar, {}, kit::side::Touch).At(Align::Left, {-64, 2});
     // Pictures rather than words, so one list serves every language.
@@ -118,7 +130,8 @@ void BuildLoadingScreen(Node& screen) {
     const auto alone = BuildCurtain(screen, "QuillfenOnly");
     loader._logoQuillfenOnly = {alone, BuildLogo(alone, mark, "Quillfen", 100)};
     const auto together = BuildCurtain(screen, "WithPartner").Hidden();
-    loader._logoWithParnter = {together, BuildLogo(together, mark, "Quillfen", 330), BuildLogo(together, kit::skin::Blank(), {}, -260)};
+    loader._logoWithParnter = {together, BuildLogo(together, mark, "Quillfen", 330),
+                               BuildLogo(together, kit::skin::Blank(), {}, -260)};
 }
 
 }  // namespace

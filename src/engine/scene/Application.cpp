@@ -1,11 +1,12 @@
 #include "engine/scene/Application.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Workers.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneGraph.h"
@@ -139,6 +140,7 @@ void Application::Quit() {
     for (Component* component : SceneGraph::Get().ActiveComponents()) {
         component->Call(&Component::OnQuit);
     }
+    Workers::StopAll();
     WriteToDisk();
     SceneGraph::Get().DestroyAll();
     WriteToDisk();
