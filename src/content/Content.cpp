@@ -1,11 +1,15 @@
 #include "content/Content.h"
 
+#include "content/ConfigData.h"
 #include "content/kit/ui/Icons.h"
 #include "content/kit/ui/Toast.h"
 #include "content/models/Models.h"
+#include "content/scenes/CameraRig.h"
+#include "content/scenes/GameLayers.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/settings/BuildSettings.h"
 #include "content/views/ServiceViews.h"
+#include "content/views/Views.h"
 #include "engine/scene/Application.h"
 
 namespace Zentoria::Content {
@@ -15,7 +19,11 @@ void RegisterAll() {
     RegisterBuildSettings();
     RegisterLoadingScene();
     RegisterServiceViews();
+    GameLayers::Register();
     kit::RegisterIcons();
+    RegisterConfigData();
+    RegisterCameraRig();
+    RegisterViews();
     kit::RegisterToast();
     RegisterModels();
 }

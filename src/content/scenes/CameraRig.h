@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Zentoria::Content {
+
+void RegisterCameraRig();
+
+}  // namespace Zentoria::Content

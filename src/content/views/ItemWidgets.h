@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/kit/ui/Ui.h"
+#include "runtime/widgets/CostForm.h"
+#include "runtime/widgets/InfoPanel.h"
+#include "runtime/widgets/ItemForm.h"
+#include "runtime/widgets/StackableItemListView.h"
+
+/// The widgets that show items the same way on every screen. Each maker builds on a node that the caller has placed,
+/// or on the root of a template: `kit::AsItemForm(kit::Area(grid).Size(kit::side::Card))`.
+namespace Zentoria::Content::kit {
+
+/// Fills its parent, as the bottom of a card.
+Piece<UIFrag_RarityFrame> RarityFrame(Node& card);
+Piece<UIFrag_ItemIcon> ItemIcon(Node& card);
+/// In the card's lower right corner.
+Piece<UIFrag_Count> ItemCount(Node& card);
+/// In the card's lower left corner.
+Piece<UIFrag_Level> ItemLevel(Node& card);
+/// A tick in the card's upper left corner.
+Piece<UIFrag_EquipIcon> EquipMark(Node& card);
+
+Piece<ItemForm> AsItemForm(Node& node);
+Piece<CostForm> AsCostForm(Node& node);
+Piece<InfoPanel> AsInfoPanel(Node& node);
+/// A row that hugs its entries.
+Piece<StackableItemListView> ItemList(Node& parent, int entries, float fontSize = font::Small);
+
+}  // namespace Zentoria::Content::kit
