@@ -64,7 +64,7 @@ void BuildTitlePicture(Node& screen) {
     // Wider than any portrait screen, so that it never has to be stretched there.
     const auto meadow = kit::Picture(screen, Art("meadow", {1000, 760})).At(Align::Bottom);
     AddFigure(meadow, "Models/Enemies/Mushroom", {-205, 300}, 150, -25, 0.9f);
-    AddFigure(meadow, "Models/Enemies/Slime", {200, 280}, 150, 25, 0.7f);
+    AddFigure(meadow, "Models/Enemies/Slime", {205, 290}, 135, 25, 0.7f);
     AddFigure(meadow, "Models/Hunter/Hunter", {10, 250}, 300, 15, 1.4f);
 
     const auto title = kit::Picture(screen, Art("title", {700, 410})).At(Align::Center, {0, 330});
