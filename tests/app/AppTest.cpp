@@ -33,8 +33,8 @@ TEST_F(AppTest, StartsUpBehindTheLogoAndHandsOverToTheGameScene) {
     EXPECT_EQ(Scenes::CurrentName(), "Empty");
     EXPECT_EQ(Scenes::FindNode("Loader"), nullptr);
 
-    const Ref<App> first = App::singleton;
-    const Ref<Node> copy = Node::Create("App").Add<App>().GetNode();
+    const Engine::Ref<App> first = App::singleton;
+    const Engine::Ref<Node> copy = Node::Create("App").Add<App>().GetNode();
     RunFrames();
     EXPECT_TRUE(copy.IsDestroyed());
     EXPECT_EQ(App::singleton, first);
@@ -69,12 +69,14 @@ TEST_P(VersionGuardTest, OnlyAReleaseVersionReachesPlayers) {
     Build()._dev = GetParam().isDeveloperBuild;
     Boot();
     EXPECT_EQ(Application::HasQuit(), GetParam().quits);
-    EXPECT_EQ(TakeCalls(fmt::format(R"(invalid_ver {{"version":"{}"}})", GetParam().version)).size(), GetParam().quits ? 1u : 0u);
+    EXPECT_EQ(TakeCalls(fmt::format(R"(invalid_ver {{"version":"{}"}})", GetParam().version)).size(),
+              GetParam().quits ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, VersionGuardTest,
-                         Values(VersionCase{"1.4.0", false, false}, VersionCase{"1.4", false, true}, VersionCase{"1.4.00", false, true},
-                                VersionCase{"1.4.0.1", false, true}, VersionCase{"1.4.2", true, false}));
+                         Values(VersionCase{"1.4.0", false, false}, VersionCase{"1.4", false, true},
+                                VersionCase{"1.4.00", false, true}, VersionCase{"1.4.0.1", false, true},
+                                VersionCase{"1.4.2", true, false}));
 
 TEST_F(AppTest, OnlyALongAbsenceCountsAsANewVisit) {
     Boot();
@@ -88,7 +90,8 @@ TEST_F(AppTest, OnlyALongAbsenceCountsAsANewVisit) {
 }
 
 TEST_F(AppTest, TheResolutionKeepsTheDisplaysShapeAndNeverExceedsIt) {
-    const std::pair<glm::ivec2, glm::ivec2> cases[] = {{{1080, 2340}, {720, 1560}}, {{2340, 1080}, {1560, 720}}, {{600, 1000}, {600, 1000}}};
+    const std::pair<glm::ivec2, glm::ivec2> cases[] = {
+        {{1080, 2340}, {720, 1560}}, {{2340, 1080}, {1560, 720}}, {{600, 1000}, {600, 1000}}};
     for (const auto& [display, expected] : cases) {
         Screen::SetDisplaySize(display.x, display.y);
         App::SetResolution(App::ResolutionType::_720);
@@ -107,7 +110,8 @@ TEST_F(AppTest, AStoredLanguageThatDoesNotExistReadsAsEnglish) {
 }
 
 TEST_F(AppTest, AnAttributionSecretNeedsExactlyFiveIntegers) {
-    EXPECT_THAT(IAttributionKit::ParseSecret("(1, 22, 333, 4, 9876543210)"), Optional(ElementsAre(1, 22, 333, 4, 9876543210)));
+    EXPECT_THAT(IAttributionKit::ParseSecret("(1, 22, 333, 4, 9876543210)"),
+                Optional(ElementsAre(1, 22, 333, 4, 9876543210)));
     for (const char* text : {"", "1,2,3,4", "1,2,3,4,5,6", "1,2,x,4,5"}) {
         EXPECT_FALSE(IAttributionKit::ParseSecret(text)) << text;
     }
@@ -118,7 +122,8 @@ TEST_F(AppTest, UpdateNoticesAnswerOnceWithTheButtonThatWasPressed) {
     using Result = AppUpdateNotifyManager::EResult;
     std::vector<Result> results;
     const auto record = [&results](Result result) { results.push_back(result); };
-    for (const auto& [language, title] : {std::pair(SystemLanguage::French, "Avis"), std::pair(SystemLanguage::Dutch, "Notice")}) {
+    for (const auto& [language, title] :
+         {std::pair(SystemLanguage::French, "Avis"), std::pair(SystemLanguage::Dutch, "Notice")}) {
         App::SetLanguage(language);
         AppUpdateNotifyManager::ShowPopup(record);
         AppUpdateNotifyManager::ShowPopup(record);
@@ -140,13 +145,14 @@ using UserTest = ShellTest;
 
 TEST_F(UserTest, ANewProfileIsWrittenAtOnceInTheStoredFormat) {
     User::Init();
-    EXPECT_THAT(FileSaveUtil::Load("UserData"),
-                AllOf(StartsWith(R"({"score":0,"last_ranking":0,"fb_id":"","color":-1,"skin":-1,"item":-1,"coin":0,"key":0,)"
-                                 R"("stage":1,"cur_stage":1,"purchaseCount":0,"adimpressionCount":0,"rvimpressionCount":0,)"
-                                 R"("isimpressionCount":0,"nick_name":"","country":"US","createTime":"1/1/2026 12:00:00 PM",)"
-                                 R"("updateTime":"1/1/2026 12:00:00 PM","banner_total_cnt":[0,0,0,0,0,0,0,0,0,0,0],)"),
-                      EndsWith(R"(false],"is_country_unlocked":false,"is_reward_shown":false,"no_ads":false,"roundCoin":0,)"
-                               R"("isOnOpenAppAds":false})")));
+    EXPECT_THAT(
+        FileSaveUtil::Load("UserData"),
+        AllOf(StartsWith(R"({"score":0,"last_ranking":0,"fb_id":"","color":-1,"skin":-1,"item":-1,"coin":0,"key":0,)"
+                         R"("stage":1,"cur_stage":1,"purchaseCount":0,"adimpressionCount":0,"rvimpressionCount":0,)"
+                         R"("isimpressionCount":0,"nick_name":"","country":"US","createTime":"1/1/2026 12:00:00 PM",)"
+                         R"("updateTime":"1/1/2026 12:00:00 PM","banner_total_cnt":[0,0,0,0,0,0,0,0,0,0,0],)"),
+              EndsWith(R"(false],"is_country_unlocked":false,"is_reward_shown":false,"no_ads":false,"roundCoin":0,)"
+                       R"("isOnOpenAppAds":false})")));
     User::SetNoAds(false);
     User::Save();
     EXPECT_EQ(FileSaveUtil::Load("UserData_BigCoin"), "") << "Nothing had changed";
@@ -189,7 +195,9 @@ protected:
         Build()._slack = "C1";
         Build()._developerId = "U1";
         Build()._exDeveloperIds = {"U2"};
-        LaunchOptions::Current().saveScreenshot = [](const std::filesystem::path& file) { Files::Replace(file, "pixels"); };
+        LaunchOptions::Current().saveScreenshot = [](const std::filesystem::path& file) {
+            Files::Replace(file, "pixels");
+        };
         Boot();
     }
 
@@ -205,18 +213,21 @@ TEST_F(ErrorReportTest, EachFailingPlaceIsReportedOnceWithItsThreadAndScreenshot
     Log::Warning("Only a warning");
     Fail("Broken");
     Fail("Broken again at the same place");
-    ASSERT_TRUE(RunUntil([&] { return !server.Requests().empty() && server.Requests().back().path == "/files.upload"; }));
+    ASSERT_TRUE(
+        RunUntil([&] { return !server.Requests().empty() && server.Requests().back().path == "/files.upload"; }));
 
     auto requests = server.Requests();
     std::ranges::stable_sort(requests, {}, &LoopbackServer::Request::path);
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_THAT(requests[0].fields, ElementsAre(Pair("attachments", R"([{"color":"ff5040","title":"Exception type","text":"Broken"}])"),
-                                                Pair("channel", "C1"), Pair("icon_emoji", ":zen:"),
-                                                Pair("text", "`Alert!`  `DEV`  Android  v1.0.0  Zentoria\n<@U1> <@U2>"),
-                                                Pair("token", "not-a-real-token"), Pair("username", "Zentoria")));
+    EXPECT_THAT(requests[0].fields,
+                ElementsAre(Pair("attachments", R"([{"color":"ff5040","title":"Exception type","text":"Broken"}])"),
+                            Pair("channel", "C1"), Pair("icon_emoji", ":zen:"),
+                            Pair("text", "`Alert!`  `DEV`  Android  v1.0.0  Zentoria\n<@U1> <@U2>"),
+                            Pair("token", "not-a-real-token"), Pair("username", "Zentoria")));
     EXPECT_THAT(requests[1].fields, IsSupersetOf({Pair("thread_ts", "17.5")}));
     EXPECT_THAT(requests[1].fields["attachments"], AllOf(HasSubstr("Device Model"), HasSubstr("AppTest.cpp")));
-    EXPECT_EQ(requests[2].method + requests[2].path + " " + requests[2].body, "PUT/error_log/com_quillfen_zentoria/aos/1_0_0.json 1");
+    EXPECT_EQ(requests[2].method + requests[2].path + " " + requests[2].body,
+              "PUT/error_log/com_quillfen_zentoria/aos/1_0_0.json 1");
     EXPECT_EQ(requests[3].fields["file"], "pixels");
     EXPECT_THAT(TakeCalls("not-a-real-token"), IsEmpty());
 }
@@ -225,7 +236,8 @@ TEST_F(ErrorReportTest, ARefusedAlertEndsTheReport) {
     LoopbackServer server({.body = R"({"ok":false,"error":"invalid_auth"})"});
     BootWith(server, true);
     bool hasGivenUp = false;
-    const Log::ListenerId listener = Log::AddListener([&](const Log::Line& line) { hasGivenUp |= line.text == "SEND_TO_SLACK] Failed to send main message."; });
+    const Log::ListenerId listener = Log::AddListener(
+        [&](const Log::Line& line) { hasGivenUp |= line.text == "SEND_TO_SLACK] Failed to send main message."; });
     Fail("[Expected] trouble");
     EXPECT_TRUE(RunUntil([&] { return hasGivenUp; }));
     Log::RemoveListener(listener);
