@@ -30,6 +30,7 @@ inline std::string Dump(const nlohmann::ordered_json& json, Style style = Style:
 template <class Record>
 std::string Write(const Record& record, Style style = Style::Compact) {
     auto json = nlohmann::ordered_json::object();
+    json.get_ref<nlohmann::ordered_json::object_t&>().reserve(boost::mp11::mp_size<Members<Record>>::value);
     boost::mp11::mp_for_each<Members<Record>>([&](auto member) {
         const auto& value = record.*member.pointer;
         if constexpr (std::is_same_v<decltype(value), const float&>) {

@@ -61,8 +61,12 @@ void BuildTitlePicture(Node& screen) {
     const auto crest = kit::Area(screen, "Crest").At(Align::Center, {0, 330});
     kit::Sunburst(crest, 900).Tinted(palette::White.WithAlpha(0.3f));
 
-    // Wider than any portrait screen, so that it never has to be stretched there.
+    // Wider than any portrait screen; mirror images carry it on across a wide window.
     const auto meadow = kit::Picture(screen, Art("meadow", {1000, 760})).At(Align::Bottom);
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto mirrored = kit::Picture(meadow, meadow->GetSprite()).At(Align::Center, {side * 998, 0});
+        mirrored.GetNode().SetLocalScale({-1, 1, 1});
+    }
     AddFigure(meadow, "Models/Enemies/Mushroom", {-205, 300}, 150, -25, 0.9f);
     AddFigure(meadow, "Models/Enemies/Slime", {205, 290}, 135, 25, 0.7f);
     AddFigure(meadow, "Models/Hunter/Hunter", {10, 250}, 300, 15, 1.4f);
