@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/ConfigData.h"
+#include "content/economy/Harvestables.h"
+#include "content/economy/Pickups.h"
 #include "content/kit/ui/Icons.h"
 #include "content/kit/ui/Toast.h"
 #include "content/models/Models.h"
@@ -26,6 +28,8 @@ void RegisterAll() {
     RegisterViews();
     kit::RegisterToast();
     RegisterModels();
+    RegisterPickups();
+    RegisterHarvestables();
 }
 
 }  // namespace Zentoria::Content

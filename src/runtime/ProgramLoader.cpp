@@ -4,6 +4,7 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/statics/Parser.h"
+#include "economy/stackables/StackableItemPool.h"
 #include "gear/weapons/WeaponManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/CacheResourceManager.h"
@@ -59,7 +60,7 @@ void ProgramLoader::PrepareStaticDatas() {
 void ProgramLoader::LoadPools() {
     // TODO(battle): BulletPoolManager::Init(); EffectPoolManager::Init();
     // TODO(enemies): EnemyPoolManager::Init();
-    // TODO(economy): StackableItemPool::Init();
+    StackableItemPool::Init();
 }
 
 void ProgramLoader::InitSingletons() {

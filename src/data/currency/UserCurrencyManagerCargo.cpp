@@ -4,8 +4,11 @@
 #include "data/save/records/SaveData_UserCurrency.h"
 #include "data/statics/RemoteConfig.h"
 #include "data/statics/SoundData.h"
+#include "economy/stackables/StackableItemHelper.h"
+#include "economy/stackables/StackableItemHud.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Saturating.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/Host.h"
 #include "foundation/flow/CoroutineUtil.h"
 #include "runtime/sound/SoundManager.h"
@@ -120,7 +123,11 @@ Routine UserCurrencyManager::Co_Unload(std::shared_ptr<ItemAmounts> load, float 
     }
 
     SoundManager::PlaySfx(SoundData::UI_Purchase, UnloadVolume);
-    // TODO(economy): StackableItemHelper::SetSpreadPoint_FromUI(*load, RTF_LobbyMain's position - Math::Up)
+    for (const auto& [type, amount] : *load) {
+        if (StackableItemHud* hud = StackableItemHelper::GetItemHud(type)) {
+            hud->SetSpreadPoint_FromUI(StackableItemHud::CanvasRect().GetNode().Position() - Math::Up);
+        }
+    }
 
     while (!load->IsEmpty()) {
         const auto [type, amount] = *load->begin();

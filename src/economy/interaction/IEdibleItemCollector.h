@@ -7,6 +7,7 @@ namespace Zentoria::ArcadeWorld::Interaction {
 class EdibleItemBase;
 
 enum class E_EdibleItemType { None = -1, FieldWeapon = 1, FieldChest = 2 };
+BOOST_DESCRIBE_ENUM(E_EdibleItemType, None, FieldWeapon, FieldChest)
 
 /// What a field object hands to whoever takes it.
 struct EdibleItemParam {

@@ -13,6 +13,8 @@ public:
     /// The hunter, or null.
     static IInteractableCharacter* Player();
     static void SetPlayer(IInteractableCharacter* player);
+    /// Whether that is his body, which is all that any place reacts to.
+    static bool IsPlayer(const Collider& other);
 
     void Init(Callback<> onEnter = {}, Callback<> onExit = {});
     void Release();
@@ -35,8 +37,6 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
-
-    bool ReactsTo(const Collider& other) const;
 
     bool _isEnable = true;
     bool _isInit = false;

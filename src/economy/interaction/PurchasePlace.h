@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "data/currency/ItemAmounts.h"
@@ -27,7 +26,7 @@ public:
     static void SettleAllPayments();
 
     /// Does nothing until the next `Release`, once it has run. `paidCosts` is the owner's, who adds to it in
-    /// `onAddCostAmount` and keeps it alive as long as the pad. When all is paid already, success is reported at once.
+    /// `onAddCostAmount` and keeps it alive until `Release`. When all is paid already, success is reported at once.
     void Init(const ItemAmounts& totalCosts, const ItemAmounts& paidCosts, AddCostCallback onAddCostAmount,
               Callback<> onPurchaseSuccess);
     void Release();
@@ -59,12 +58,14 @@ private:
 
     void OnCreate() override;
     void Update() override;
+    void OnDisable() override { _enterDurationTimer.Stop(); }
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
     void StartRequestingItemFromPlayer();
     Routine Co_Pay(E_StackableItemType type);
     void OnLanding(E_StackableItemType type, std::int64_t amount);
+    void Settle();
     void Record(E_StackableItemType type, std::int64_t amount);
     void RefreshPanel(E_StackableItemType type);
 

@@ -38,12 +38,10 @@ protected:
 
 private:
     void OnTriggerEnter(Collider& other) override;
-    void OnDisable() override;
 
-    Routine Co_Jump();
+    Routine Co_Jump(Ref<IShortCutUsable> target);
     Vec3 PositionAt(float t) const;
 
-    Ref<IShortCutUsable> _passenger;
     RoutineHandle _jump;
 };
 

@@ -42,7 +42,7 @@ public:
     /// The items that show and those that are only counted.
     int CurStackCount() const { return static_cast<int>(_stackingList.size() + _overStackingList.size()); }
     int MaxStackCountByPoint() const { return _maximumCountByPoint; }
-    void SetMaxStackCountByPoint(int count);
+    void SetMaxStackCountByPoint(int count) { _maximumCountByPoint = count; }
     int GetStackingCountAbout(E_StackableItemType type) const;
     int GetStackingCountAbout(std::span<const E_StackableItemType> types) const;
     /// Replaces the list's contents by the kinds of the items that show, oldest first.
@@ -78,7 +78,7 @@ public:
     int _column = 0;  ///< Cells along z.
     float _stackBezierHeightOffset = 5.0f;
     float _stackTimeLength = 0.25f;  ///< Seconds on the game's clock.
-    Curve _stackCurve;
+    Curve _stackCurve = Curve::Linear();
 
 protected:
     /// At the end of `Init`.
@@ -93,6 +93,8 @@ private:
     struct Entry {
         Ref<T> item;
         E_StackableItemType type;
+        int point;
+        Vec3 offset;  ///< From that point.
     };
 
     static OrderedMap<ObjectId, Ref<StackPlace>>& IdentifierDict();
@@ -101,8 +103,8 @@ private:
 
     int PointCount() const { return static_cast<int>(_points.size()); }
     Vec3 LevelOffset(int level) const;
-    Vec3 OffsetOfEntry(std::size_t index) const;
     void Settle(T& item, Vec3 offset) const;
+    void AbandonFlights();
     T* PopOverStacked();
     T* PopVisible();
     Routine Co_Push(Ref<T> item, Vec3 target, bool isOver, Callback<> doneCallback);
@@ -113,6 +115,7 @@ private:
     std::vector<Entry> _stackingList;                    ///< Oldest first.
     std::vector<E_StackableItemType> _overStackingList;  ///< Their objects are back in the pool.
     OrderedMap<E_StackableItemType, StackingInfo> _stackingInfos;
+    std::vector<Ref<T>> _surplus;  ///< On their way to a full pile, and from there to the pool.
     std::vector<Ref<T>> _leaving;  ///< Off the books and waiting for their flight to the inventory.
     RoutineHandle _banking;
 };

@@ -45,7 +45,8 @@ public:
     void StartLifeTimer();
     /// It becomes interactable after its kind's delay.
     void StartEatDelayTimer();
-    void StartLoopRotate() { _rotateHelper.Init(_model, _autoRotation, _rotSpeed); }
+    /// It spins over its shadow for as long as it is on the ground.
+    void StartLoopRotate();
     /// Tumbles from a random attitude to upright.
     void StartRandomRotaterTween();
     void ResetRotation();
@@ -53,6 +54,7 @@ public:
 
     // It is on one flight at a time: a new one replaces the last, whose callback is then never called.
 
+    bool IsFlying() const { return _flight.IsRunning(); }
     /// Either node may be null; the position beside it counts then.
     void StartArcTween(Node* startTF, Vec3 startPos, Node* destTF, Vec3 destPos, Callback<> onFinishMovement,
                        float jumpHeightOverride = UsualHeight, float eatDurationTime = EAT_DURATION_TIME);
@@ -81,6 +83,7 @@ public:
     Ref<Animator> _animator;  ///< With the state "Uneatable".
     Ref<Node> _rotater;       ///< A child that tumbles.
     Ref<Node> _model;         ///< A child of that, which spins.
+    Ref<Node> _shadow;
     bool _autoRotation = true;
     float _rotSpeed = 160.0f;  ///< Degrees a second.
 
@@ -98,6 +101,7 @@ private:
 
     void OnTouch(const Collider& other, bool isStayEvent);
     void AllowEating() { SetInteractable(true); }
+    void LeaveGround();
     void FinishEating();
     void FinishDelivery();
     void StartFlight(Routine flight);

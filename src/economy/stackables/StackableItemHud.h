@@ -13,8 +13,8 @@ public:
     /// Also sets the icon; the number follows at the next change or `Refresh`.
     void SetTargetItemType(E_StackableItemType type);
 
-    /// The main screen's rectangle; null before the layers are made.
-    static RectTransform* CanvasRect();
+    /// The main screen's rectangle.
+    static RectTransform& CanvasRect();
     /// The icons of the next gains spring from where the camera shows that point.
     void SetSpreadPoint_WorldPos(Vec3 worldPos);
     void UpdateUI(E_StackableItemType type, std::int64_t value);
