@@ -10,6 +10,8 @@
 #include "content/scenes/GameLayers.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/settings/BuildSettings.h"
+#include "content/tutorial/Guides.h"
+#include "content/tutorial/Villagers.h"
 #include "content/views/ServiceViews.h"
 #include "content/views/Views.h"
 #include "engine/scene/Application.h"
@@ -30,6 +32,8 @@ void RegisterAll() {
     RegisterModels();
     RegisterPickups();
     RegisterHarvestables();
+    RegisterGuides();
+    RegisterVillagers();
 }
 
 }  // namespace Zentoria::Content

@@ -3,6 +3,7 @@
 #include "data/save/SaveDataManager.h"
 #include "data/save/records/SaveData_Event.h"
 #include "engine/core/Saturating.h"
+#include "meta/quests/QuestManager.h"
 
 namespace Zentoria::Common {
 
@@ -83,7 +84,7 @@ void GlobalEventManager::Raise(E_GlobalEventType eventType, int eventParam, std:
     // On the stack, so that events raised from within this one cannot change it.
     EventParam_Basic param;
     param.Init(eventType, eventParam, increase, total);
-    // TODO(meta): QuestManager::UpdateEventCount(eventType, param)
+    QuestManager::UpdateEventCount(eventType, param);
     if (const ListenerEvent* listeners = Listeners().Find(eventType)) {
         (*listeners)(eventType, param);
     }

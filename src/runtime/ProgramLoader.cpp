@@ -6,6 +6,8 @@
 #include "data/statics/Parser.h"
 #include "economy/stackables/StackableItemPool.h"
 #include "gear/weapons/WeaponManager.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/quests/QuestViewManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/CacheResourceManager.h"
 #include "runtime/GlobalEventManager.h"
@@ -80,7 +82,8 @@ void ProgramLoader::InitSingletons() {
     // TODO(battle): DmgFontManager::Init(battleEffects); AbilityManager::Init();
 
     OnBoardingManager::Init();
-    // TODO(meta): QuestManager::Init(); QuestViewManager::Init();
+    QuestManager::Init();
+    QuestViewManager::Init();
     UserCurrencyManager::Init();
     WeaponManager::Init();
     // TODO(chests): ChestManager::Init();

@@ -3,6 +3,8 @@
 #include "content/views/CargoViews.h"
 #include "content/views/CounterViews.h"
 #include "content/views/GameCanvas.h"
+#include "content/views/LobbyViews.h"
+#include "content/views/QuestViews.h"
 
 namespace Zentoria::Content {
 
@@ -10,6 +12,8 @@ void RegisterViews() {
     RegisterGameCanvas();
     RegisterCargoViews();
     RegisterCounterViews();
+    RegisterQuestViews();
+    // TODO(lead): RegisterLobbyViews() once the hunter and the abilities are defined.
 }
 
 }  // namespace Zentoria::Content

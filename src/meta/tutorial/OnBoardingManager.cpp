@@ -2,6 +2,7 @@
 
 #include "data/save/SaveDataManager.h"
 #include "data/save/records/SaveData_OnBoarding.h"
+#include "engine/core/Strings.h"
 #include "foundation/objects/ObjectUtil.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
 #include "runtime/Exrensions.h"
@@ -74,6 +75,15 @@ void OnBoardingManager::SetTutoProgress(E_TutoProgress step) {
     OnChangeTutoProgress(step);
     RunEntryTask(step);
     ReserveSave();
+}
+
+void OnBoardingManager::SetOnBoardingStep(std::string_view stepName) {
+    for (const auto& [step, name] : Enum::Members<E_TutoProgress>) {
+        if (Strings::EqualsIgnoreCase(name, Strings::Trim(stepName))) {
+            SetTutoProgress(step);
+            return;
+        }
+    }
 }
 
 void OnBoardingManager::ChangeStepIf(E_TutoProgress cond_currentStep, E_TutoProgress nextStep) {

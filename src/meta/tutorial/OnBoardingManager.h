@@ -40,6 +40,8 @@ public:
     static E_TutoProgress CurrentStep() { return TutoProgress(); }
     static void SetTutoProgress(E_TutoProgress step);
     static void SetOnBoardingStep(E_TutoProgress step) { SetTutoProgress(step); }
+    /// By name in any letter case, as the quest table gives it. An empty or unknown name changes nothing.
+    static void SetOnBoardingStep(std::string_view stepName);
     static void ChangeStepIf(E_TutoProgress cond_currentStep, E_TutoProgress nextStep);
     /// Each ability lesson has two steps: one points at the menu button, the other at the row inside the open popup.
     static void SetAbilityPopupOpen(bool open);

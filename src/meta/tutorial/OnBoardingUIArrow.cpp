@@ -1,6 +1,7 @@
 #include "meta/tutorial/OnBoardingUIArrow.h"
 
 #include "meta/tutorial/OnBoardingManager.h"
+#include "world/world/GameStarter.h"
 
 namespace Zentoria::Tutorial {
 
@@ -19,7 +20,7 @@ void OnBoardingUIArrow::Start() {
 }
 
 Routine OnBoardingUIArrow::Co_ShowOnceLoaded() {
-    co_await NextFrame();  // TODO(hunter): WaitUntil(&GameStarter::LoadFinished) instead
+    co_await WaitUntil(&GameStarter::LoadFinished);
     UpdateTutoProgress(OnBoardingManager::CurrentStep());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "gear/weapons/WeaponManager.h"
+#include "meta/quests/QuestManager.h"
 #include "runtime/camera/Tracker.h"
 
 namespace Zentoria::Common {
@@ -154,7 +155,9 @@ void CameraManager::ReserveFocusCamera(std::string_view key, Node* targetTF, flo
 
 void CameraManager::ReserveFocusCamera(int hashKey, Node* targetTF, float durationTime, Callback<> startCallBack,
                                        Callback<> focusDoneCallback, Callback<> returnDoneCallback) {
-    // TODO(meta): return at once while QuestManager's camera-skip flag is set
+    if (QuestManager::SkipCamera()) {
+        return;
+    }
     if (GetTracker() == nullptr) {
         Log::Error("[CameraHelper.FocusCamera] Instance가 null 입니다!!");
     } else if (targetTF == nullptr) {

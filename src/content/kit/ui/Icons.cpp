@@ -69,10 +69,10 @@ Piece<Image> Sunburst(Node& parent, float size, Tone tone) {
     return rays;
 }
 
-void Pulse(Node& piece) {
+void Pulse(Node& piece, float largest) {
     auto& scaler = piece.Add<UISimpleScaler>();
     scaler._scaleCurve = Curve::Smooth({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
-    scaler._maxScale = 1.14f;
+    scaler._maxScale = largest;
     scaler._scalingDuration = 0.9f;
 }
 

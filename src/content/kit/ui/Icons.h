@@ -24,6 +24,6 @@ Piece<Image> Halo(Node& parent, float size, Tone tone = Tone::Gold);
 Piece<Image> Sunburst(Node& parent, float size, Tone tone = Tone::Gold);
 
 /// Makes the piece swell and shrink for ever, to draw the eye.
-void Pulse(Node& piece);
+void Pulse(Node& piece, float largest = 1.14f);
 
 }  // namespace Zentoria::Content::kit

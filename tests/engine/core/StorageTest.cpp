@@ -1,0 +1,72 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Settings.h"
+#include "engine/scene/Application.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
+    const auto file = DataFolder() / "save";
+    ASSERT_TRUE(Files::Replace(file, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const Files::Result result = Files::Replace(file, "more than there is room for");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(Files::Read(file).bytes, "old");
+    EXPECT_FALSE(Files::Exists(DataFolder() / "save.tmp"));
+}
+
+TEST_F(StorageTest, MissingDiffersFromUnreadable) {
+    EXPECT_EQ(Files::Read(DataFolder() / "none").status, Files::Contents::Status::Missing);
+    EXPECT_EQ(Files::Read(DataFolder()).status, Files::Contents::Status::Unreadable);
+}
+
+TEST_F(StorageTest, DamagedSettingsAreKeptAsideAndNewOnesAreWrittenAtPause) {
+    Files::Replace(DataFolder() / "settings.json", "{\"volume\":");
+    Files::Replace(DataFolder() / "settings.json.bad", "earlier");
+    EXPECT_EQ(Settings::GetInt("volume", 3), 3);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("settings.json")));
+    EXPECT_EQ(Files::Read(DataFolder() / "settings.json.bad").bytes, "earlier");
+    EXPECT_EQ(Files::Read(DataFolder() / "settings.json.bad1").bytes, "{\"volume\":");
+
+    Settings::SetInt("volume", 7);
+    Application::SetPaused(Application::PauseReason::Background, true);
+    Application::SetPaused(Application::PauseReason::Background, false);
+    Files::SetDataFolder(DataFolder() / "elsewhere");
+    EXPECT_FALSE(Settings::Has("volume"));
+    Files::SetDataFolder(DataFolder());
+    EXPECT_EQ(Settings::GetInt("volume"), 7);
+    EXPECT_EQ(Settings::GetString("volume", "other type"), "other type");
+}
+
+TEST_F(StorageTest, AnUnloadedResourceStaysTheSameForItsHolders) {
+    int made = 0;
+    Resources::Register<int>("number", [&made] { return std::make_shared<int>(++made); });
+    auto held = Resources::Load<int>("number");
+    Resources::Unload(held.get());
+    EXPECT_EQ(Resources::Load<int>("number"), held);
+    EXPECT_EQ(Resources::Load<float>("number"), nullptr);
+
+    held.reset();
+    Resources::UnloadUnused();
+    EXPECT_EQ(*Resources::Load<int>("number"), 2);
+}
+
+}  // namespace
