@@ -69,6 +69,9 @@ protected:
     virtual void _OnEnterSkill(ISkillActor& /*skillActor*/, IBattleTarget* /*targetUnit*/) {}
     virtual void _OnTimingEvent(int timingIndex) = 0;
 
+    /// With the rolls of the current use and one bullet's share of the damage.
+    Bullet* FireThrough(ISkillActor& shooter, std::string_view key, Vec3 startPos, Vec3 lookVector) const;
+
     void Update() override;
 
     Ref<ISkillActor> _lastSkillActor;

@@ -20,6 +20,9 @@ struct SkillData : Data {
 
     void ParseJson() override;
 
+    /// Each bullet's share of `TotalDPSMult`.
+    float DamageMultPerBullet() const { return TotalDPSMult / static_cast<float>(BulletCount > 1 ? BulletCount : 1); }
+
     int SkillKeyType = 0;
     std::string Name;
     std::string Desc;  ///< May hold "{damagepercent}".
