@@ -6,6 +6,7 @@
 #include "data/statics/Parser.h"
 #include "economy/stackables/StackableItemPool.h"
 #include "gear/weapons/WeaponManager.h"
+#include "meta/lobby/offer/IngameRVManager.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/quests/QuestViewManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
@@ -73,7 +74,7 @@ void ProgramLoader::InitSingletons() {
     // TODO(gear): GachaManager::Init();
     GlobalEventManager::Init();
     // TODO(skills): SkillAimingManager::Init(); BattleSkillManager::Init();
-    // TODO(meta): IngameRVManager::Init();
+    IngameRVManager::Init();
 
     UIGroupManager::Init();
     CacheResourceManager::Init();

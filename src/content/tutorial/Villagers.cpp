@@ -1,9 +1,11 @@
 #include "content/tutorial/Villagers.h"
 
+#include "content/economy/Places.h"
 #include "content/kit/RigClips.h"
 #include "content/kit/Shapes.h"
 #include "content/kit/ui/Ui.h"
 #include "content/models/Person.h"
+#include "economy/interaction/InteractionPlace.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/quests/NPC.h"
@@ -20,7 +22,7 @@ using Person::Head;
 
 constexpr std::string_view CaptainModel = "Models/People/Captain";
 constexpr std::string_view ElderModel = "Models/People/Elder";
-[[maybe_unused]] constexpr float TalkingDistance = 1.3f;
+constexpr float TalkingDistance = 1.3f;
 
 Model Captain() {
     constexpr Color Ginger = Color::Hex(0xc9622b);
@@ -70,7 +72,9 @@ Model Elder() {
 /// A breathing figure on its shadow, facing the camera.
 Animator& AddFigure(Node& root, std::string_view model) {
     static const AnimatorControllerPtr breathing = AnimatorController::Single("Idle", clips::Idle(Rig::Biped));
-    // TODO(lead): shadow
+    root.AddChild("Shadow")
+        .Add<SpriteRenderer>(Sprite::Of(Sprite::Shape::SoftDisc), Vec2(1.3f))
+        .SetColor(palette::Ink.WithAlpha(0.35f));
     Node& figure = AddModel(root, model);
     figure.SetLocalEulerAngles({0, 180, 0});
     return figure.Add<Animator>(breathing);
@@ -81,7 +85,7 @@ NPC& AddQuestGiver(Node& root, E_NpcType type) {
     auto& npc = module.Add<NPC>();
     npc._type = type;
     npc._isRepeatlyShowQuestPopup = true;
-    npc._interactionPlace = nullptr;  // TODO(lead): InteractionArea
+    npc._interactionPlace = AddInteractionArea(module, {}, TalkingDistance);
 
     auto marks = WorldCanvas(module, {0, 2.75f, 0});
     marks.Add<BillBoarder>();

@@ -4,6 +4,7 @@
 #include "content/views/CounterViews.h"
 #include "content/views/GameCanvas.h"
 #include "content/views/LobbyViews.h"
+#include "content/views/OfferView.h"
 #include "content/views/QuestViews.h"
 
 namespace Zentoria::Content {
@@ -13,6 +14,7 @@ void RegisterViews() {
     RegisterCargoViews();
     RegisterCounterViews();
     RegisterQuestViews();
+    RegisterOfferView();
     // TODO(lead): RegisterLobbyViews() once the hunter and the abilities are defined.
 }
 

@@ -10,6 +10,7 @@
 #include "economy/stackables/StackableItemHelper.h"
 #include "engine/core/Strings.h"
 #include "gear/weapons/WeaponManager.h"
+#include "meta/lobby/ExpHUD.h"
 #include "meta/quests/QuestViewManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/GlobalEventManager.h"
@@ -70,12 +71,12 @@ void PayReward(const QuestData& quest, Vec3 spreadPos) {
     } else if (quest.Reward_Type_Enum == E_ItemType::Weapon) {
         WeaponManager::AcquireWeapon(quest.Reward_Param, /*isRandomDPS=*/true, /*isBonusOptions=*/true);
     } else if (quest.Reward_Type_Enum == E_ItemType::Exp) {
-        // TODO(pickups): ExpHUD::SetUseAbsorbFx(true);
+        ExpHUD::SetUseAbsorbFx(true);
         if (!Math::IsZero(spreadPos)) {
-            // TODO(pickups): ExpHUD::SetSpreadPoint(spreadPos);
+            ExpHUD::SetSpreadPoint(spreadPos);
         }
         UserCurrencyManager::AddExp(quest.Reward_Value);
-        // TODO(pickups): ExpHUD::SetUseAbsorbFx(false);
+        ExpHUD::SetUseAbsorbFx(false);
     }
 }
 

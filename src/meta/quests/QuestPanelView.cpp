@@ -2,6 +2,7 @@
 
 #include "data/statics/SoundData.h"
 #include "engine/ui/Button.h"
+#include "meta/lobby/ExpHUD.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/quests/QuestViewManager.h"
 #include "runtime/sound/SoundManager.h"
@@ -32,7 +33,7 @@ void QuestPanelView::Show(const QuestInstancePtr& quest) {
     IMG_QuestIcon->SetSprite(quest->ConditionTypeIcon());
     IMG_QuestIconCompleted->SetSprite(quest->ConditionTypeIcon());
     RefreshProgression(quest->Progression());
-    // TODO(pickups): ExpHUD::SetSpreadPoint(RewardSpreadPos());
+    ExpHUD::SetSpreadPoint(RewardSpreadPos());
 }
 
 void QuestPanelView::Hide() {
