@@ -1,6 +1,7 @@
 #include "runtime/ProgramLoader.h"
 
 #include "app/App.h"
+#include "battle/BattleManager.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/statics/Parser.h"
@@ -18,6 +19,9 @@
 #include "runtime/sound/SoundManager.h"
 #include "runtime/views/UIGroupManager.h"
 #include "runtime/views/ViewManager.h"
+#include "world/characters/player/Player.h"
+#include "world/characters/player/PlayerJoypad.h"
+#include "world/world/WorldManager.h"
 
 namespace Zentoria::Common {
 
@@ -89,14 +93,15 @@ void ProgramLoader::InitSingletons() {
     WeaponManager::Init();
     // TODO(chests): ChestManager::Init();
     // TODO(gear): CostumeManager::Init();
-    // TODO(hunter): WorldManager::Init();
+    WorldManager::Init();
     InitHunter();
     // TODO(battle): TotalPowerManager::Init();
 }
 
 void ProgramLoader::InitHunter() {
-    // TODO(hunter): Player::LoadAndInstantiate(); PlayerJoypad::LoadAndInstantiate(RTF_Joystick);
-    // BattleManager::Init(..)
+    const Ref<Player> hunter = Player::LoadAndInstantiate();
+    const Ref<PanelJoypad> joypad = PlayerJoypad::LoadAndInstantiate(Layer(UILayerType::RTF_Joystick));
+    BattleManager::Init(*hunter, *joypad);
     // TODO(battle): BattleManager::RegistView_HPBarView(MainPlayerHPBarView::LoadAndInstantiate(RTF_LobbyMain));
 }
 
@@ -113,6 +118,7 @@ void ProgramLoader::Release() {
     CameraManager::Release();
     GlobalEventManager::Release();
     UserCurrencyManager::Release();
+    WorldManager::Release();
     UIGroupManager::Release();
     CacheResourceManager::Release();
     ViewManager::Release();

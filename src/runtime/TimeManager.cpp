@@ -1,6 +1,8 @@
 #include "runtime/TimeManager.h"
 
 #include "engine/core/DateTime.h"
+#include "world/world/GameStarter.h"
+#include "world/world/WorldManager.h"
 
 namespace Zentoria::Common {
 
@@ -24,7 +26,7 @@ void TimeManager::Init() {
     _tickTimer_Seconds.StartTimer(1.0f, [] { _onTick_Seconds(); });
     _tickTimer_Seconds.SetRepeat(true);
 
-    const std::int64_t exitTick = 0;  // TODO(hunter): WorldManager::Instance().LastAppExitTick()
+    const std::int64_t exitTick = WorldManager::Instance().LastAppExitTick();
     _lastSessionTime = exitTick != 0 ? exitTick : DateTime::Now().ticks;
     _lastSessionTimer.StartTimer(1.0f, &StoreExitTime);
     _lastSessionTimer.SetRepeat(true);
@@ -82,7 +84,9 @@ void TimeManager::Update() {
 
 void TimeManager::StoreExitTime() {
     // The warehouses read the previous run's time while the stage loads, however long that takes.
-    // TODO(hunter): if (GameStarter::LoadFinished()) WorldManager::Instance().SetLastAppExitTick(DateTime::Now().ticks)
+    if (GameStarter::LoadFinished()) {
+        WorldManager::Instance().SetLastAppExitTick(DateTime::Now().ticks);
+    }
 }
 
 }  // namespace Zentoria::Common

@@ -5,6 +5,7 @@
 #include "gear/weapons/WeaponManager.h"
 #include "meta/quests/QuestManager.h"
 #include "runtime/camera/Tracker.h"
+#include "world/characters/player/Player.h"
 
 namespace Zentoria::Common {
 
@@ -18,7 +19,8 @@ CameraManager& Rig() {
 }
 
 Node* Hunter() {
-    return nullptr;  // TODO(hunter): the node of Player::Instance(), or null
+    const Player* hunter = Player::Existing();
+    return hunter != nullptr ? &hunter->GetNode() : nullptr;
 }
 
 }  // namespace

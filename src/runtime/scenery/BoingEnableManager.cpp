@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"
+#include "world/characters/player/Player.h"
 
 namespace Zentoria::Common {
 
@@ -32,7 +33,7 @@ void BoingEnableManager::SetModelVisible(bool visible) {
 }
 
 void BoingEnableManager::Update() {
-    const Node* hunter = nullptr;  // TODO(hunter): the node of Player::Instance(), or null
+    const Player* hunter = Player::Existing();
     if (hunter == nullptr) {
         return;
     }

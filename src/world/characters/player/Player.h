@@ -73,6 +73,7 @@ public:
     Engine::Collider* Collider() const override { return CharacterBase::Collider(); }
     E_CharacterHUDType HUDType() const override { return E_CharacterHUDType::Player; }
     void SetIsMoving(bool isMoving) override;
+    void FaceTheCamera() { SetLookVector_Smooth(-Math::Forward); }
     void Rebirth();
     void HPRegenHeal_Tick();
 
