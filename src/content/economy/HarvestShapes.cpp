@@ -148,9 +148,9 @@ Shape TreeShape(int stage, int hp) {
 Shape RockShape(int stage, int hp) {
     const Look& look = Looks[stage - 1];
     const auto lump = [&](float radius, float heading, float distance) {
-        const Shape rock = Rock({radius, radius * 0.95f, radius * 0.9f}, stage + Math::RoundToInt(heading));
+        const Shape rock = Rock({radius, radius * 0.85f, radius * 0.95f}, stage + Math::RoundToInt(heading));
         return Capped(rock, look.stone, look.stoneTop, 0.72f)
-            .At(Math::FromHeading(heading) * distance + Math::Up * (radius * 0.5f));
+            .At(Math::FromHeading(heading) * distance + Math::Up * (radius * 0.4f));
     };
     if (hp == 0) {
         return lump(0.2f, 0, 0.2f) + lump(0.15f, 130, 0.35f) + lump(0.13f, 250, 0.3f);
@@ -158,16 +158,15 @@ Shape RockShape(int stage, int hp) {
 
     const float radius = 0.3f + 0.125f * static_cast<float>(hp);
     Shape rock = lump(radius, 0, 0);
-    for (int piece = 1; piece <= hp; ++piece) {
-        const float heading = 137.0f * static_cast<float>(piece);
-        const Shape vein = Crystal(0.13f, 0.5f, 4).Gradient(look.ore, palette::Lighter(look.ore, 0.5f));
-        rock += vein.At(0, radius * 0.6f, 0)
-                    .Turned(25.0f + 9.0f * static_cast<float>(piece), heading, 0)
-                    .At(0, radius * 0.5f, 0);
-        if (piece > 2) {
-            rock += lump(0.3f, heading + 60.0f, radius);
-        }
+    // The ore grows from one spot, in a spray that thins as the rock shrinks.
+    const Shape vein = Crystal(0.14f, 0.62f, 4).Gradient(look.ore, palette::Lighter(look.ore, 0.5f));
+    Shape ore = vein;
+    for (int piece = 1; piece < hp; ++piece) {
+        const float heading = 120.0f * static_cast<float>(piece);
+        ore += vein.Scaled(0.8f).Turned(36.0f, heading, 0);
+        rock += lump(0.4f - 0.06f * static_cast<float>(piece), heading, radius * 0.95f);
     }
+    rock += ore.Scaled(0.5f + radius).At(0, radius * 0.55f, 0).Turned(28.0f, 60.0f, 0).At(0, radius * 0.4f, 0);
     return rock;
 }
 
@@ -179,13 +178,17 @@ Shape GrassShape(int stage, int hp) {
     for (int blade = 0; blade < bladeCount; ++blade) {
         const float out = std::sqrt(static_cast<float>(blade) / bladeCount);
         const float height = Heights[hp] * (1.0f - 0.3f * out);
-        Shape stalk = Cone(0.13f, height, 3)
+        Shape stalk = Cone(0.17f, height, 3)
                           .Flat()
                           .Gradient(palette::Darker(look.blades, 0.2f), palette::Lighter(look.blades, 0.25f));
         if (hp == 2 && blade % 3 == 0) {
             stalk += Lathe({{0, -0.13f}, {0.11f, 0}, {0, 0.13f}}, 4).Paint(look.blooms).At(0, height, 0);
         }
         tuft += stalk.Turned(26.0f * out, 0, 0).At(0, 0, 0.36f * out).Turned(0, 137.5f * static_cast<float>(blade), 0);
+    }
+    // Lit from above like the lawn around it; steep blades would be dull.
+    for (Shape::Vertex& vertex : tuft.vertices) {
+        vertex.normal = Math::Normalize(vertex.normal + Math::Up);
     }
     return tuft;
 }

@@ -71,13 +71,13 @@ Shape ExpStar() {
         .Gradient(palette::Experience, palette::Lighter(palette::Experience, 0.5f));
 }
 
-/// Along x.
+/// Along z, so that a pile shows its cut ends.
 Shape WoodLog(int sides) {
     constexpr float length = 0.72f;
     const Shape end = (Disc(0.14f, sides).Paint(palette::CutWood)).At(0, length / 2.0f + 0.004f, 0);
     return (Cylinder(0.175f, length, sides).Paint(palette::Wood).Flat().Speckled(0.1f).At(0, -length / 2.0f, 0) + end +
             end.Turned(180, 0, 0))
-        .Turned(0, 0, 90);
+        .Turned(90, 0, 0);
 }
 
 Shape StoneLump() {

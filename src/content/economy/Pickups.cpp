@@ -35,7 +35,7 @@ const Kind Kinds[] = {
     {Stackable_Gold_T3, 6, 0.32f},
     {Stackable_Gem, 8, 0.42f, "Package_Gem"},
     {Stackable_Exp},
-    {Stackable_Wood, 24, 0.17f, {}, {.yaw = -48.0f, .pitch = 24.0f, .roll = -8.0f}},
+    {Stackable_Wood, 24, 0.17f, {}, {.yaw = 42.0f, .pitch = 24.0f, .roll = -8.0f}},
     {Stackable_Rock, 24, 0.19f, {}, FromAbove},
     {Stackable_SoulStone, 4, 0.42f, "Package_SoulStone"},
     {Stackable_SoulStone2, 4, 0.42f, "Package_SoulStone2"},

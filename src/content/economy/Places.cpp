@@ -12,9 +12,9 @@ namespace {
 
 constexpr float WaistHeight = 0.5f;
 constexpr int PricesOnAPad = 3;
-constexpr float PriceFontSize = 62.0f;
+constexpr float PriceFontSize = 54.0f;
 /// What lies on the ground looks this much flatter to the camera.
-constexpr float Foreshortening = 0.7f;
+constexpr float Foreshortening = 0.8f;
 constexpr float ShortCutReach = 0.5f;
 constexpr float JumpSeconds = 0.6f;
 constexpr float JumpHeight = 1.4f;
@@ -125,8 +125,8 @@ StackPlace_Base& AddPile(Node& parent, E_StackableItemType kind, std::initialize
     pile._maximumCountByPoint = perPoint;
     pile._useOverStacking = true;
     pile._useRowColumn = true;
-    pile._row = kind == E_StackableItemType::Stackable_Wood ? 1 : 2;
-    pile._column = 2;
+    pile._row = 2;
+    pile._column = kind == E_StackableItemType::Stackable_Wood ? 1 : 2;
     pile._stackInterval = 0.35f;
     pile._stackBezierHeightOffset = 2.5f;
     pile._stackCurve = Curve::EaseOut();
