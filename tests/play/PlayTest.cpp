@@ -32,6 +32,10 @@ PlayTest::~PlayTest() {
 
 void PlayTest::Launch() {
     _session.emplace(options);
+    if (stage) {
+        constexpr int gameScene = 1;
+        Scenes::Count() > gameScene ? Scenes::Replace(gameScene, stage) : Scenes::Register("Game", stage);
+    }
     Do("ready");
 }
 

@@ -11,6 +11,7 @@
 
 #include "Zentoria.h"
 #include "drive/Session.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 
 namespace Zentoria {
@@ -57,6 +58,7 @@ protected:
     std::vector<std::string> TakeErrors();
 
     Drive::Session::Options options;  ///< For the next launch. Move `options.now` on to let time pass between runs.
+    Scenes::Builder stage;            ///< When set, it stands in for the game scene.
     Json notes;
 
 private:

@@ -9,6 +9,11 @@ void Register(std::string name, Builder build) {
     SceneGraph::Get().scenes.push_back({std::move(name), std::move(build)});
 }
 
+void Replace(int index, Builder build) {
+    auto& [name, builder] = SceneGraph::Get().scenes.at(index);
+    builder = std::move(build);
+}
+
 int Count() {
     return static_cast<int>(SceneGraph::Get().scenes.size());
 }

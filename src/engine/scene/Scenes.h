@@ -16,6 +16,8 @@ using Builder = std::function<void(Node& root)>;
 
 /// Indexes follow the order of registration, from 0.
 void Register(std::string name, Builder build);
+/// Gives a registered scene other contents from its next load on.
+void Replace(int index, Builder build);
 int Count();
 
 /// At the start of the next frame, destroys every root node that is not kept and builds the scene.
