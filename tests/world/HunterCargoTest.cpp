@@ -80,7 +80,7 @@ TEST_F(HunterCargoTest, DeathSpillsEveryUnitOfTheCargo) {
 
 TEST_F(HunterCargoTest, HeIsRebornAtTheStartUntilThereIsAHome) {
     Begin();
-    for (const Vec3 cradle : {StartPoint, HomePoint}) {
+    for (const Vec3& cradle : {StartPoint, HomePoint}) {
         Hunter().ForceMove(PortalPoint);
         Slay();
         Push(Math::Right, 1.8);
