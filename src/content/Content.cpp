@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/ConfigData.h"
+#include "content/economy/Chests.h"
 #include "content/economy/Harvestables.h"
 #include "content/economy/Pickups.h"
 #include "content/kit/ui/Icons.h"
@@ -27,12 +28,13 @@ void RegisterAll() {
     kit::RegisterIcons();
     RegisterConfigData();
     RegisterCameraRig();
-    RegisterViews();
     kit::RegisterToast();
     RegisterModels();
+    RegisterViews();
     RegisterPickups();
     RegisterHarvestables();
     RegisterGuides();
+    RegisterChests();
     RegisterVillagers();
 }
 

@@ -5,7 +5,9 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/statics/Parser.h"
+#include "economy/chests/ChestManager.h"
 #include "economy/stackables/StackableItemPool.h"
+#include "gear/costumes/CostumeManager.h"
 #include "gear/weapons/WeaponManager.h"
 #include "meta/lobby/offer/IngameRVManager.h"
 #include "meta/quests/QuestManager.h"
@@ -91,8 +93,8 @@ void ProgramLoader::InitSingletons() {
     QuestViewManager::Init();
     UserCurrencyManager::Init();
     WeaponManager::Init();
-    // TODO(chests): ChestManager::Init();
-    // TODO(gear): CostumeManager::Init();
+    ChestManager::Init();
+    CostumeManager::Init();
     WorldManager::Init();
     InitHunter();
     // TODO(battle): TotalPowerManager::Init();

@@ -24,6 +24,7 @@ public:
     Color GetColorByRarity(E_Rarity rarity, bool isDark = false) const;
     /// Null, with an error line, for a category without an icon.
     SpritePtr GetWeaponCategoryIcon(E_WeaponCategory category) const;
+    Color PriceColor(bool affordable) const { return affordable ? Color_White : Color_RedError; }
 
     AudioClipPtr BGM;
     float GlobalCoolTime_PassiveSkill = 1.0f;  ///< Seconds.

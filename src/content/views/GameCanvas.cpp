@@ -1,7 +1,6 @@
 #include "content/views/GameCanvas.h"
 
 #include "content/views/ItemWidgets.h"
-#include "engine/animation/Animator.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
 #include "runtime/views/TouchBlockView.h"
@@ -36,16 +35,7 @@ void BuildTouchBlock(Node& root) {
 
 void BuildGuideArrow(Node& root) {
     kit::Place(root).Size(0.0f);
-    auto turning = kit::Area(root, "Turning").Size(0.0f);
-    root.Add<OnBoardingUIArrow>()._arrowRotObject = turning;
-
-    kit::Icon(turning, "arrow_down", kit::side::Touch).Named("Arrow").At(Align::Bottom, {0.0f, kit::gap::Loose});
-    AnimationClip bob(0.7f);
-    bob.Loop()
-        .Move("Arrow", {{0.0f, {}}, {0.35f, Math::Up * kit::gap::Loose, Ease::Out}, {0.7f, {}, Ease::In}})
-        .Scale("Arrow",
-               {{0.0f, {1.15f, 0.88f, 1.0f}}, {0.15f, Math::One}, {0.6f, Math::One}, {0.7f, {1.15f, 0.88f, 1.0f}}});
-    turning.GetNode().Add<Animator>(AnimatorController::Single("Bob", bob));
+    root.Add<OnBoardingUIArrow>()._arrowRotObject = kit::BobbingArrow(root);
 }
 
 }  // namespace

@@ -56,6 +56,27 @@ Piece<UIFrag_EquipIcon> EquipMark(Node& card) {
     return mark;
 }
 
+std::pair<Ref<Image>, Ref<Image>> AffordableFrames(Node& button, Tone tone) {
+    const auto face = [&button](Tone itsTone) -> Ref<Image> {
+        auto picture = Picture(button, skin::Chunk(ColorOf(itsTone))).Fill();
+        picture.GetNode().SetAsFirstSibling();
+        return picture;
+    };
+    return {face(tone), face(Tone::Neutral)};
+}
+
+Piece<> BobbingArrow(Node& parent) {
+    auto turning = Area(parent, "GuideArrow").Size(0.0f);
+    Icon(turning, "arrow_down", side::Touch).Named("Arrow").At(Align::Bottom, {0.0f, gap::Loose});
+    AnimationClip bob(0.7f);
+    bob.Loop()
+        .Move("Arrow", {{0.0f, {}}, {0.35f, Math::Up * gap::Loose, Ease::Out}, {0.7f, {}, Ease::In}})
+        .Scale("Arrow",
+               {{0.0f, {1.15f, 0.88f, 1.0f}}, {0.15f, Math::One}, {0.6f, Math::One}, {0.7f, {1.15f, 0.88f, 1.0f}}});
+    turning.GetNode().Add<Animator>(AnimatorController::Single("Bob", bob));
+    return turning;
+}
+
 Piece<ItemForm> AsItemForm(Node& node) {
     auto form = Attach<ItemForm>(node);
     auto card = Layer(form, "Card");

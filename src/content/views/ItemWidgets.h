@@ -20,6 +20,11 @@ Piece<UIFrag_Level> ItemLevel(Node& card);
 /// A tick in the card's upper left corner.
 Piece<UIFrag_EquipIcon> EquipMark(Node& card);
 
+/// Two faces for a button, of which its view shows one: for when the price can be paid, and for when it cannot.
+std::pair<Ref<Image>, Ref<Image>> AffordableFrames(Node& button, Tone tone = Tone::Positive);
+/// The guide arrow's picture, which bobs above the piece's position and points down at it.
+Piece<> BobbingArrow(Node& parent);
+
 Piece<ItemForm> AsItemForm(Node& node);
 Piece<CostForm> AsCostForm(Node& node);
 Piece<InfoPanel> AsInfoPanel(Node& node);

@@ -1,7 +1,7 @@
 #include "content/views/LobbyViews.h"
 
 #include "content/kit/ui/Skin.h"
-#include "content/kit/ui/Ui.h"
+#include "content/views/ItemWidgets.h"
 #include "engine/animation/Animator.h"
 #include "meta/lobby/InfoToastView.h"
 #include "meta/lobby/LobbySideMenuButtons.h"
@@ -63,10 +63,9 @@ Piece<UIMenuButton> AddMenuPlace(Node& parent, const MenuEntry& entry) {
 /// The hammer over the anvil, the price, and the button for the smithy's next level.
 void AddForgeParts(LobbySideMenuButtons& view, UIMenuButton& place) {
     Node& button = place.GetButton().GetNode();
-    view._gachaBtnBG_On = Picture(button, skin::Chunk(ColorOf(Tone::Gold))).Fill();
-    view._gachaBtnBG_Off = Picture(button, skin::Chunk(ColorOf(Tone::Neutral))).Fill();
-    view._gachaBtnBG_On->SetAsFirstSibling();
-    view._gachaBtnBG_Off->SetAsFirstSibling();
+    const auto [affordable, tooDear] = AffordableFrames(button, Tone::Gold);
+    view._gachaBtnBG_On = affordable->GetNode();
+    view._gachaBtnBG_Off = tooDear->GetNode();
 
     Icon(button, "hammer", side::Small).Named("Hammer").At(Align::TopRight, Vec2(gap::Tight)).Pivot(Align::BottomRight);
     AnimationClip pound(0.7f);

@@ -1,11 +1,13 @@
 #include "content/views/Views.h"
 
 #include "content/views/CargoViews.h"
+#include "content/views/ChestViews.h"
 #include "content/views/CounterViews.h"
 #include "content/views/GameCanvas.h"
 #include "content/views/LobbyViews.h"
 #include "content/views/OfferView.h"
 #include "content/views/QuestViews.h"
+#include "content/views/TrainingViews.h"
 
 namespace Zentoria::Content {
 
@@ -15,7 +17,9 @@ void RegisterViews() {
     RegisterCounterViews();
     RegisterQuestViews();
     RegisterOfferView();
-    // TODO(lead): RegisterLobbyViews() once the hunter and the abilities are defined.
+    RegisterLobbyViews();
+    RegisterChestViews();
+    RegisterTrainingViews();
 }
 
 }  // namespace Zentoria::Content

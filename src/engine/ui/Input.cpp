@@ -43,6 +43,7 @@ struct State {
     std::vector<Message> inDelivery;
     std::vector<Finger> fingers;  ///< In the order they came down.
     Vec2 primaryPosition;
+    std::string typed;
     bool wasPressed = false;
     bool wasReleased = false;
     bool wasPaused = false;
@@ -148,9 +149,7 @@ void Move(Finger& finger, Vec2 position) {
 
 void Deliver(const Message& message) {
     switch (message.kind) {
-        case Message::Kind::Down:
-            Press(message.pointerId, message.position);
-            break;
+        case Message::Kind::Down: Press(message.pointerId, message.position); break;
         case Message::Kind::Move:
         case Message::Kind::Up:
             if (const auto finger = FindFinger(message.pointerId); finger != GetState().fingers.end()) {
@@ -160,9 +159,7 @@ void Deliver(const Message& message) {
                 }
             }
             break;
-        case Message::Kind::LoseFocus:
-            LiftAll();
-            break;
+        case Message::Kind::LoseFocus: LiftAll(); break;
         case Message::Kind::Text:
             if (InputField* field = InputField::Focused()) {
                 field->Type(message.text);
@@ -226,14 +223,22 @@ bool WasPointerReleased() {
     return GetState().wasReleased;
 }
 
+bool WasTyped(char letter) {
+    return GetState().typed.find(letter) != std::string::npos;
+}
+
 void Dispatch() {
     State& state = GetState();
     state.wasPressed = state.wasReleased = false;
+    state.typed.clear();
     if (std::exchange(state.wasPaused, Application::IsPaused()) != Application::IsPaused()) {
         LiftAll();
     }
     state.inDelivery.swap(state.queue);
     for (const Message& message : state.inDelivery) {
+        if (!WantsText()) {
+            state.typed += message.text;
+        }
         try {
             Deliver(message);
         } catch (...) {

@@ -33,6 +33,8 @@ Vec2 PointerPosition();
 /// Whether the first finger came down, or the last one lifted, in this frame.
 bool WasPointerPressed();
 bool WasPointerReleased();
+/// Whether that letter was typed in this frame, outside any input field.
+bool WasTyped(char letter);
 
 /// The frame's pointer step. While the app is paused it serves only the canvases that work then.
 void Dispatch();

@@ -1,12 +1,14 @@
 #include "meta/lobby/LobbySideMenuButtons.h"
 
 #include "battle/AbilityManager.h"
+#include "battle/abilities/AbilityPopupView.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/BuildingData.h"
 #include "data/statics/RemoteConfig.h"
 #include "data/statics/SoundData.h"
 #include "engine/animation/Animator.h"
 #include "foundation/math/VectorExtensions.h"
+#include "gear/costumes/CostumeManagementView.h"
 #include "gear/weapons/WeaponManager.h"
 #include "meta/lobby/InfoToastView.h"
 #include "meta/lobby/UI_MenuButton_Portal.h"
@@ -226,7 +228,7 @@ void LobbySideMenuButtons::OnMenuButton(const UIMenuButton& pressed) {
     switch (pressed.GetMenuType()) {
         case ButtonType::Ability:
             Hide();
-            // TODO(chests): ViewManager::ShowView<AbilityPopupView>(ShowAgain());
+            ViewManager::ShowView<AbilityPopupView>(ShowAgain());
             break;
         case ButtonType::Weapon:
             Hide();
@@ -234,7 +236,7 @@ void LobbySideMenuButtons::OnMenuButton(const UIMenuButton& pressed) {
             break;
         case ButtonType::Costume:
             Hide();
-            // TODO(chests): ViewManager::ShowView<CostumeManagementView>(ShowAgain());
+            ViewManager::ShowView<CostumeManagementView>(ShowAgain());
             _costumeOnboardingUIArrow->Hide();
             break;
         case ButtonType::Gacha:

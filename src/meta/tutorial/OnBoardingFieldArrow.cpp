@@ -1,5 +1,6 @@
 #include "meta/tutorial/OnBoardingFieldArrow.h"
 
+#include "gear/costumes/CostumeManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "meta/tutorial/OnboardingArrow.h"
 #include "meta/tutorial/StepFocus.h"
@@ -51,7 +52,7 @@ void OnBoardingFieldArrow::Start() {
 
 Routine OnBoardingFieldArrow::Co_FollowSteps() {
     co_await WaitUntil(&GameStarter::LoadFinished);
-    // TODO(chests): CostumeManager::OnChangeCostume += {this, &OnBoardingFieldArrow::UpdateTargetTransform};
+    CostumeManager::OnChangeCostume += {this, &OnBoardingFieldArrow::UpdateTargetTransform};
     if (_targetProgress != E_TutoProgress::None) {
         OnBoardingManager::OnChangeTutoProgress += {this, &OnBoardingFieldArrow::UpdateTutoProgress};
         UpdateTutoProgress(OnBoardingManager::CurrentStep());

@@ -11,6 +11,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "gear/costumes/CostumeManager.h"
 #include "gear/weapons/WeaponManager.h"
 #include "runtime/TimeManager.h"
 #include "runtime/camera/CameraManager.h"
@@ -84,7 +85,7 @@ void Player::OnInit() {
     ForceMove(WorldManager::Instance().LoadedPlayerPosition());
     CameraManager::TrackTargetImmediately();
 
-    const int costumeID = CostumeData::GetAllData().front()->id;  // TODO(chests): CostumeManager::EquipingCostumeID()
+    const int costumeID = CostumeManager::EquipingCostumeID();
     ChangeSkin(costumeID);
     if (PreviewPlayer* preview = PreviewPlayer::Instance()) {
         preview->ChangeSkin(costumeID);
@@ -112,7 +113,7 @@ void Player::SetSubscribed(bool subscribed) {
     SetListening(WeaponManager::OnChangeEquipWeapon, {this, &Player::RecalculateOriginStat}, subscribed);
     SetListening(WeaponManager::OnChangeEquipWeaponLevel, {this, &Player::RecalculateOriginStat}, subscribed);
     SetListening(AbilityManager::OnChangeAbilityLevel, {this, &Player::ChangeAbilityLevelTask}, subscribed);
-    // TODO(chests): SetListening(CostumeManager::OnChangeCostume, {this, &Player::OnChangeCostume}, subscribed);
+    SetListening(CostumeManager::OnChangeCostume, {this, &Player::OnChangeCostume}, subscribed);
     SetListening(UserCurrencyManager::OnChangeLevel, {this, &Player::ChangeLevel}, subscribed);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/BattleManager.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/SoundData.h"
+#include "economy/chests/ChestManager.h"
 #include "economy/interaction/EdibleItemBase.h"
 #include "economy/stackables/StackPlace.h"
 #include "economy/stackables/StackableItemHelper.h"
@@ -55,7 +56,7 @@ void Player::EatItem(E_EdibleItemType itemType, const EdibleItemParam* param) {
     if (itemType == E_EdibleItemType::FieldWeapon) {
         const auto* weapon = dynamic_cast<const FieldWeaponParam*>(param);
         TakeFieldWeapon(weapon != nullptr ? weapon->WeaponID : StarterWeaponID);
-    } else if (itemType == E_EdibleItemType::FieldChest) {  // TODO(chests): && !ChestManager::IsFullSlot()
+    } else if (itemType == E_EdibleItemType::FieldChest && !ChestManager::IsFullSlot()) {
         if (const auto* chest = dynamic_cast<const FieldChestParam*>(param)) {
             PickUpChest(chest->ChestID, *chest->EdibleItemMono);
         } else {
@@ -124,7 +125,7 @@ void Player::AcquireChest_HomePlace() {
     if (const EdibleItemBase* item = std::exchange(_carryingChest_EdibleItem, nullptr)) {
         item->GetNode().Destroy();
     }
-    // TODO(chests): ChestManager::AcquireChest(_carryingChestID);
+    ChestManager::AcquireChest(_carryingChestID);
     _carryingChestID = NoChest;
     TerminateState();
 }

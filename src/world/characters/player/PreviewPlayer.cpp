@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Texture.h"
 #include "foundation/objects/ObjectUtil.h"
+#include "gear/costumes/CostumeManager.h"
 #include "gear/weapons/WeaponManager.h"
 #include "world/characters/CharacterBase.h"
 #include "world/characters/player/Outfitting.h"
@@ -43,13 +44,13 @@ TexturePtr PreviewPlayer::Picture() {
 }
 
 void PreviewPlayer::Init() {
-    // TODO(chests): CostumeManager::OnChangeCostume += {this, &PreviewPlayer::ChangeSkin};
+    CostumeManager::OnChangeCostume += {this, &PreviewPlayer::ChangeSkin};
     WeaponManager::OnEquipMainWeapon += {this, &PreviewPlayer::EquipMainWeapon};
     WeaponManager::OnUnequipMainWeapon += {this, &PreviewPlayer::UnEquipMainWeapon};
 }
 
 void PreviewPlayer::Release() {
-    // TODO(chests): CostumeManager::OnChangeCostume -= {this, &PreviewPlayer::ChangeSkin};
+    CostumeManager::OnChangeCostume -= {this, &PreviewPlayer::ChangeSkin};
     WeaponManager::OnEquipMainWeapon -= {this, &PreviewPlayer::EquipMainWeapon};
     WeaponManager::OnUnequipMainWeapon -= {this, &PreviewPlayer::UnEquipMainWeapon};
 }
