@@ -13,6 +13,7 @@
 #include "content/settings/BuildSettings.h"
 #include "content/tutorial/Guides.h"
 #include "content/tutorial/Villagers.h"
+#include "content/units/Units.h"
 #include "content/views/ServiceViews.h"
 #include "content/views/Views.h"
 #include "engine/scene/Application.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterGuides();
     RegisterChests();
     RegisterVillagers();
+    RegisterUnits();
 }
 
 }  // namespace Zentoria::Content

@@ -24,6 +24,7 @@
 #include "world/characters/player/Player.h"
 #include "world/characters/player/PlayerJoypad.h"
 #include "world/world/WorldManager.h"
+#include "world/hud/CharacterHUDManager.h"
 
 namespace Zentoria::Common {
 
@@ -84,8 +85,8 @@ void ProgramLoader::InitSingletons() {
 
     UIGroupManager::Init();
     CacheResourceManager::Init();
-    [[maybe_unused]] Node& battleEffects = Layer(UILayerType::RTF_BattleEffect);
-    // TODO(enemies): CharacterHUDManager::Init(battleEffects);
+    Node& battleEffects = Layer(UILayerType::RTF_BattleEffect);
+    CharacterHUDManager::Init(&battleEffects);
     // TODO(battle): DmgFontManager::Init(battleEffects); AbilityManager::Init();
 
     OnBoardingManager::Init();
@@ -119,6 +120,7 @@ void ProgramLoader::Release() {
     SoundManager::Release();
     CameraManager::Release();
     GlobalEventManager::Release();
+    CharacterHUDManager::Release();
     UserCurrencyManager::Release();
     WorldManager::Release();
     UIGroupManager::Release();

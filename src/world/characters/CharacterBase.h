@@ -7,6 +7,7 @@
 
 #include "battle/E_Camp.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/Layers.h"
 #include "runtime/GameTimer.h"
 #include "runtime/LateOrder.h"
 #include "runtime/ReliableRateCalculater.h"
@@ -308,6 +309,9 @@ protected:
     virtual void OnAdd_EnemyInAtkRangeCount(CharacterBase& /*opposite*/) {}
     virtual void OnRemove_EnemyInAtkRangeCount(CharacterBase& /*opposite*/) {}
 
+    /// Ground and obstacles.
+    static LayerMask SolidLayers() { return Layers::Mask(HASH_GroundLayer) | Layers::Mask(HASH_ObstacleLayer); }
+    bool MayAttack() const { return !_notAttack && _isAlive && _inBattle && !InAirborne(); }
     void SmoothRotate(bool force);
 
     bool _isInit = false;
@@ -337,6 +341,7 @@ protected:
 
 private:
     bool InitParts();
+    void StopOnArrival();
     void DropLostEnemies();
     Engine::Animator* PrepareAnimator(float animSpeed);
     bool IsReadyToUse(const BattleSkillBase* skill) const;
@@ -348,6 +353,7 @@ private:
     std::vector<Ref<CharacterBase>> _onDeadSubscriber;
     Vec3 _birthPos;
     std::uint32_t _lifeSerial = 0;
+    bool _hasSteppedWithoutAgent = false;  ///< Since the last arrival test.
 };
 
 }  // namespace Zentoria::ArcadeWorld::ForCharacter

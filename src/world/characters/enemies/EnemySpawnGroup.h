@@ -62,7 +62,7 @@ public:
     /// Spawns one ahead of time, out of the next period.
     void CreateEnemyAndUpdateStatus(bool isForce = false);
     /// A main quest that asks for this enemy need not wait for it.
-    void CheckQuestType_And_CreateAtLeastOneEnemy(QuestInstance& quest);
+    void CheckQuestType_And_CreateAtLeastOneEnemy(const std::shared_ptr<QuestInstance>& quest);
     void OnEnemyDead(Enemy& enemy);
     /// Fills the group at once, in a developer build.
     void CheatSpawnEnemy();
