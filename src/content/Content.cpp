@@ -13,6 +13,7 @@
 #include "content/settings/BuildSettings.h"
 #include "content/tutorial/Guides.h"
 #include "content/tutorial/Villagers.h"
+#include "content/units/HunterUnit.h"
 #include "content/units/Units.h"
 #include "content/views/ServiceViews.h"
 #include "content/views/Views.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterCameraRig();
     kit::RegisterToast();
     RegisterModels();
+    RegisterHunterUnit();
     RegisterViews();
     RegisterPickups();
     RegisterHarvestables();
