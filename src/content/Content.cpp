@@ -2,6 +2,7 @@
 
 #include "content/ConfigData.h"
 #include "content/economy/Chests.h"
+#include "content/buildings/Camp.h"
 #include "content/economy/Harvestables.h"
 #include "content/economy/Pickups.h"
 #include "content/kit/ui/Icons.h"
@@ -36,6 +37,7 @@ void RegisterAll() {
     RegisterViews();
     RegisterPickups();
     RegisterHarvestables();
+    RegisterBuildings();
     RegisterGuides();
     RegisterChests();
     RegisterVillagers();

@@ -13,24 +13,6 @@ using Person::Head;
 
 constexpr std::string_view Folder = "Models/Hunter/";
 
-/// The tools that his work clips bring out, held like weapons.
-void AddTools(Model& hunter) {
-    const auto add = [&hunter](std::string_view name, float length, const Shape& head) {
-        const Shape handle = Rod({0, 0, -0.14f}, {0, 0, length + 0.08f}, 0.04f, 5).Paint(palette::Wood);
-        hunter.Joint(name, Person::Hand, "HandR").Hide(name).Add(name, (handle + head.At(0, 0, length)).At(Person::Hand));
-    };
-    // Blades that are swung level lie level, with their edge to his left.
-    add("Axe", 0.62f,
-        Extrude({{0.1f, -0.08f}, {0.1f, 0.08f}, {-0.1f, 0.08f}, {-0.3f, 0.2f}, {-0.36f, 0}, {-0.3f, -0.2f}, {-0.1f, -0.08f}}, 0.1f, 0.03f)
-            .Gradient(palette::White, palette::Iron, Math::Right).Turned(90, 0, 0));
-    add("Pickaxe", 0.7f,
-        Tube(Bow({}, {0, 0.25f, 0}, {0, 0.42f, -0.14f}, 2), 0.08f, 0, 4).Gradient(palette::Iron, palette::Steel).Turned(0, 0, 90).Mirrored().Turned(0, 0, 90));
-    add("Sickle", 0.3f,
-        Extrude({{0.05f, 0}, {0.16f, 0.26f}, {0.04f, 0.5f}, {-0.22f, 0.56f}, {-0.46f, 0.38f}, {-0.2f, 0.42f}, {-0.03f, 0.38f}, {0.02f, 0.24f}, {-0.05f, 0}}, 0.04f)
-            .Paint(palette::Steel).Turned(90, 0, 0));
-    add("Hammer", 0.4f, BevelledBox({0.17f, 0.32f, 0.17f}, 0.03f).Shade(palette::Stone));
-}
-
 /// A broad lock of hair that is swept back and up.
 Shape Lock(float size, float yaw, float pitch, float sweep) {
     const Shape lock = Tube(Bow({0, -0.04f, 0.1f}, {0, 0.12f, 0}, {0, 0.2f, -0.3f}, 2), 0.17f, 0, 5);
@@ -132,6 +114,23 @@ Model Viking() {
 
 }  // namespace
 
+void AddHunterTools(Model& hunter) {
+    const auto add = [&hunter](std::string_view name, float length, const Shape& head) {
+        const Shape handle = Rod({0, 0, -0.14f}, {0, 0, length + 0.08f}, 0.04f, 5).Paint(palette::Wood);
+        hunter.Joint(name, Person::Hand, "HandR").Hide(name).Add(name, (handle + head.At(0, 0, length)).At(Person::Hand));
+    };
+    // Blades that are swung level lie level, with their edge to his left.
+    add("Axe", 0.62f,
+        Extrude({{0.1f, -0.08f}, {0.1f, 0.08f}, {-0.1f, 0.08f}, {-0.3f, 0.2f}, {-0.36f, 0}, {-0.3f, -0.2f}, {-0.1f, -0.08f}}, 0.1f, 0.03f)
+            .Gradient(palette::White, palette::Iron, Math::Right).Turned(90, 0, 0));
+    add("Pickaxe", 0.7f,
+        Tube(Bow({}, {0, 0.25f, 0}, {0, 0.42f, -0.14f}, 2), 0.08f, 0, 4).Gradient(palette::Iron, palette::Steel).Turned(0, 0, 90).Mirrored().Turned(0, 0, 90));
+    add("Sickle", 0.3f,
+        Extrude({{0.05f, 0}, {0.16f, 0.26f}, {0.04f, 0.5f}, {-0.22f, 0.56f}, {-0.46f, 0.38f}, {-0.2f, 0.42f}, {-0.03f, 0.38f}, {0.02f, 0.24f}, {-0.05f, 0}}, 0.04f)
+            .Paint(palette::Steel).Turned(90, 0, 0));
+    add("Hammer", 0.4f, BevelledBox({0.17f, 0.32f, 0.17f}, 0.03f).Shade(palette::Stone));
+}
+
 void BuildHunter(Node& node, std::string_view costume) {
     Model::Load(fmt::format("{}{}", Folder, costume))->Build(node);
     node.Add<Animator>(HunterAnimator());
@@ -142,7 +141,7 @@ void RegisterHunterModels() {
     for (std::size_t index = 0; index < Tailors.size(); ++index) {
         Model::Register(fmt::format("{}{}", Folder, HunterCostumes[index]), [dress = Tailors[index]] {
             Model hunter = dress();
-            AddTools(hunter);
+            AddHunterTools(hunter);
             return hunter;
         });
     }

@@ -14,6 +14,9 @@ inline constexpr std::array<std::string_view, 6> HunterCostumes{"Hunter", "Range
 /// takes the rest from `kit::RigAnchors(node)` and from the `MeshRenderer`s below (inactive ones are his tools).
 void BuildHunter(Node& node, std::string_view costume);
 
+/// Puts the hidden joints "Axe", "Pickaxe", "Sickle" and "Hammer", which work clips bring out, into a person's hand.
+void AddHunterTools(kit::Model& hunter);
+
 void RegisterHunterModels();
 
 }  // namespace Zentoria::Content

@@ -1,5 +1,6 @@
 #include "content/views/Views.h"
 
+#include "content/views/BuildingViews.h"
 #include "content/views/CargoViews.h"
 #include "content/views/ChestViews.h"
 #include "content/views/CounterViews.h"
@@ -13,6 +14,7 @@ namespace Zentoria::Content {
 
 void RegisterViews() {
     RegisterGameCanvas();
+    RegisterBuildingViews();
     RegisterCargoViews();
     RegisterCounterViews();
     RegisterQuestViews();

@@ -10,7 +10,9 @@ namespace Zentoria::ForBuilding::BuildingLevels {
 /// The bonfire's level, 0 until it is built.
 int OfBonfire();
 
-/// "3 > 4", the second in the colour of an improvement.
+/// The text in the colour of an improvement.
+std::string Improved(std::string_view text);
+/// "3 > 4", the second in that colour.
 std::string Step(std::int64_t current, std::int64_t next);
 
 /// The price of the level after `curLevel`; null at the top level.

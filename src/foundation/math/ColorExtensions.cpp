@@ -16,6 +16,11 @@ void SetChannel(Graphic* image, float Color::*channel, float value) {
 
 }  // namespace
 
+std::string ToHexRGB(Color color) {
+    const std::uint32_t bytes = color.Pack();
+    return fmt::format("{:02X}{:02X}{:02X}", bytes & 0xFF, bytes >> 8 & 0xFF, bytes >> 16 & 0xFF);
+}
+
 void SetRed(Graphic* image, float red) {
     SetChannel(image, &Color::r, red);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <string>
 
 #include "foundation/Quillfen.h"
 
@@ -33,6 +34,9 @@ concept AnyColor = std::same_as<C, Color> || std::same_as<C, Color32>;
 
 template <AnyColor C>
 using Channel = decltype(C::r);
+
+/// "RRGGBB", as text markup takes it.
+std::string ToHexRGB(Color color);
 
 // Each does nothing for null.
 void SetRed(Graphic* image, float red);
