@@ -1,6 +1,7 @@
 #include "battle/abilities/AbilityListElement.h"
 
 #include "battle/AbilityManager.h"
+#include "data/currency/CurrencyInfo.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/AbilityLevelUpCostInfo.h"
 #include "data/statics/AbilityListElementInfo.h"

@@ -122,7 +122,7 @@ void ChestStore::OnExitBuildingRange() {
 }
 
 void ChestStore::OnChestAcquired(const ChestStatusPtr& chestStatus) {
-    _chestSlotModule->SyncChestAcquired(chestStatus, Player::Instance()->Skin()->TF_Carry().Position());
+    _chestSlotModule->SyncChestAcquired(chestStatus, Player::Instance()->Skin().TF_Carry().Position());
 }
 
 void ChestStore::OnChestOpened(const ChestStatusPtr& chestStatus) {
