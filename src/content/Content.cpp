@@ -1,10 +1,11 @@
 #include "content/Content.h"
 
 #include "content/ConfigData.h"
-#include "content/economy/Chests.h"
 #include "content/buildings/Camp.h"
+#include "content/economy/Chests.h"
 #include "content/economy/Harvestables.h"
 #include "content/economy/Pickups.h"
+#include "content/effects/BattleEffects.h"
 #include "content/kit/ui/Icons.h"
 #include "content/kit/ui/Toast.h"
 #include "content/models/Models.h"
@@ -33,6 +34,7 @@ void RegisterAll() {
     RegisterCameraRig();
     kit::RegisterToast();
     RegisterModels();
+    RegisterBattleEffects();
     RegisterHunterUnit();
     RegisterViews();
     RegisterPickups();

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "battle/BattleManager.h"
+#include "battle/skills/BattleSkillManager.h"
+#include "battle/skills/aiming/SkillAimingManager.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/statics/Parser.h"
@@ -23,8 +25,8 @@
 #include "runtime/views/ViewManager.h"
 #include "world/characters/player/Player.h"
 #include "world/characters/player/PlayerJoypad.h"
-#include "world/world/WorldManager.h"
 #include "world/hud/CharacterHUDManager.h"
+#include "world/world/WorldManager.h"
 
 namespace Zentoria::Common {
 
@@ -80,7 +82,8 @@ void ProgramLoader::InitSingletons() {
     CameraManager::Init();
     // TODO(gear): GachaManager::Init();
     GlobalEventManager::Init();
-    // TODO(skills): SkillAimingManager::Init(); BattleSkillManager::Init();
+    SkillAimingManager::Init();
+    BattleSkillManager::Init();
     IngameRVManager::Init();
 
     UIGroupManager::Init();
@@ -120,6 +123,7 @@ void ProgramLoader::Release() {
     SoundManager::Release();
     CameraManager::Release();
     GlobalEventManager::Release();
+    SkillAimingManager::Release();
     CharacterHUDManager::Release();
     UserCurrencyManager::Release();
     WorldManager::Release();

@@ -8,6 +8,7 @@
 #include "content/views/LobbyViews.h"
 #include "content/views/OfferView.h"
 #include "content/views/QuestViews.h"
+#include "content/views/SkillViews.h"
 #include "content/views/TrainingViews.h"
 
 namespace Zentoria::Content {
@@ -15,6 +16,7 @@ namespace Zentoria::Content {
 void RegisterViews() {
     RegisterGameCanvas();
     RegisterBuildingViews();
+    RegisterSkillViews();
     RegisterCargoViews();
     RegisterCounterViews();
     RegisterQuestViews();

@@ -25,14 +25,11 @@ protected:
     void OnFinishMoveFactor(float radian, float factor) override;
     void BeginInput() override;
     void DragInput() override;
-    void FinishInput() override;
+    /// In screen pixels, from where the press began.
+    Vec2 DragOffset() const override;
 
 private:
     static void Notify(void (ISkillAimAble::*operation)(const SkillAimingStatus&), const SkillAimingStatus& status);
-
-    /// In screen pixels.
-    Vec2 DragOffset() const;
-    SkillAimingStatus AimOf(Vec2 offset) const;
 
     static inline std::vector<Ref<ISkillAimAble>> _aimAbleListeners;
 };

@@ -107,8 +107,12 @@ void PanelJoypad::FinishInput() {
     Rest();
 }
 
+Vec2 PanelJoypad::DragOffset() const {
+    return Input::PointerPosition() * Vec2(_xFactor, _yFactor) - _frame->AnchoredPosition();
+}
+
 PanelJoypad::Deflection PanelJoypad::ReadDeflection() const {
-    const Vec2 offset = Input::PointerPosition() * Vec2(_xFactor, _yFactor) - _frame->AnchoredPosition();
+    const Vec2 offset = DragOffset();
     return {offset, std::atan2(offset.x, offset.y), Math::Clamp01(Math::Length(offset) / _limitRadius)};
 }
 

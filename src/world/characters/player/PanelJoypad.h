@@ -42,6 +42,12 @@ public:
     Ref<RectTransform> _pad;
 
 protected:
+    struct Deflection {
+        Vec2 offset;  ///< See `DragOffset`.
+        float radian;
+        float factor;
+    };
+
     virtual void OnInit() {}
     virtual void OnBeginInput() {}
     virtual void OnUpdateMoveFactor(float /*radian*/, float /*factor*/) {}
@@ -49,6 +55,9 @@ protected:
     virtual void BeginInput();
     virtual void DragInput();
     virtual void FinishInput();
+    /// From the frame to the finger, in canvas units.
+    virtual Vec2 DragOffset() const;
+    Deflection ReadDeflection() const;
 
     void Update() override;
 
@@ -56,13 +65,6 @@ protected:
     Vec2 _beginPoint;  ///< Screen pixels.
 
 private:
-    struct Deflection {
-        Vec2 offset;  ///< From the frame to the finger, in canvas units.
-        float radian;
-        float factor;
-    };
-
-    Deflection ReadDeflection() const;
     void MeasureViewport();
     void Rest();
 
