@@ -20,6 +20,7 @@
 #include "runtime/SO_ConfigData.h"
 #include "runtime/TimeManager.h"
 #include "runtime/camera/CameraManager.h"
+#include "runtime/pools/EnemyPoolManager.h"
 #include "runtime/sound/SoundManager.h"
 #include "runtime/views/UIGroupManager.h"
 #include "runtime/views/ViewManager.h"
@@ -71,7 +72,7 @@ void ProgramLoader::PrepareStaticDatas() {
 
 void ProgramLoader::LoadPools() {
     // TODO(battle): BulletPoolManager::Init(); EffectPoolManager::Init();
-    // TODO(enemies): EnemyPoolManager::Init();
+    EnemyPoolManager::Init();
     StackableItemPool::Init();
 }
 
@@ -120,6 +121,7 @@ void ProgramLoader::InitViews() {
 void ProgramLoader::Release() {
     // TODO(lead): release the remaining managers in order.
     SaveDataManager::Release();
+    EnemyPoolManager::ReleasePool();
     SoundManager::Release();
     CameraManager::Release();
     GlobalEventManager::Release();

@@ -6,6 +6,7 @@
 #include "data/statics/WeaponData.h"
 #include "data/statics/WeaponLevelUpBonusGroup.h"
 #include "economy/buildings/BuildingController.h"
+#include "gear/costumes/CostumeManager.h"
 #include "gear/weapons/WeaponManager.h"
 #include "world/characters/UnitStat.h"
 #include "world/world/WorldManager.h"
@@ -64,8 +65,7 @@ void PlayerStatsCalculator::CollectWeaponBuffs() {
 }
 
 void PlayerStatsCalculator::CollectCostumeBuff() {
-    const CostumeData* costume = nullptr;  // TODO(gear): CostumeData::Get(CostumeManager::EquipingCostumeID())
-    if (costume != nullptr) {
+    if (const CostumeData* costume = CostumeData::Get(CostumeManager::EquipingCostumeID())) {
         AddBuffOptions(_costumeBuffValues, costume->OptionType_Enum, costume->OptionValue);
     }
 }
