@@ -17,9 +17,8 @@ namespace {
 using namespace kit;
 using namespace carpentry;
 
-// It encloses every door, because closing a building's screen always brings the button back.
 constexpr Vec3 UpgradeRangeCenter{0.0f, 0.0f, -1.2f};
-constexpr float UpgradeRangeRadius = 3.6f;
+constexpr float LeastUpgradeRadius = 3.6f;
 
 const SpritePtr& MatRing() {
     static const SpritePtr ring = Sprite::FromSvg(
@@ -86,7 +85,9 @@ void AssembleBuilding(BuildingBase& building, const Plot& plot) {
     core._modelFullBuilt = root.AddChild("Built");
     core._buildEffect = root.AddChild("BuildEffect");
     core._purchasePlace = AddPurchasePad(root, plot.pad);
-    core._upgradeRange = AddBuildingRange(root, "UpgradeRange", UpgradeRangeCenter, UpgradeRangeRadius);
+    // It encloses the door, because closing a building's screen always brings the button back.
+    const float reach = std::max(LeastUpgradeRadius, Math::Distance(UpgradeRangeCenter, plot.door) + plot.doorRadius);
+    core._upgradeRange = AddBuildingRange(root, "UpgradeRange", UpgradeRangeCenter, reach);
     core._buildingRange = AddBuildingRange(root, "BuildingRange", plot.door, plot.doorRadius);
     core._upgradePanel = AddUpgradeButton(root, plot.button);
 
@@ -94,6 +95,7 @@ void AssembleBuilding(BuildingBase& building, const Plot& plot) {
         Model(StakedOut(plot.body), Material{}).Build(*core._modelZeroBuilt);
         Model(BuildingSite(plot.body), finish::Scenery).Build(*core._modelPurchaseBuilt);
         for (Node* solid : {core._modelPurchaseBuilt.Get(), core._modelFullBuilt.Get()}) {
+            solid->SetLocalEulerAngles(TowardCamera);
             solid->Add<NavObstacle>().SetBox({plot.body.x, 2.0f, plot.body.y});
         }
     }

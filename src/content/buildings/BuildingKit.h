@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/economy/Chests.h"
 #include "economy/buildings/BuildingBase.h"
 
 namespace Zentoria::Content {
@@ -7,6 +8,9 @@ namespace Zentoria::Content {
 /// A building of the camp is the template at this path + its key in `BuildingData`. It stands unrotated, with its front
 /// toward the camera, which is -z.
 inline constexpr std::string_view CampFolder = "Camp/";
+
+/// The turn that has a model, which faces +z, look that way.
+inline constexpr Vec3 TowardCamera{0.0f, 180.0f, 0.0f};
 
 /// Where the parts of a building lie around its origin. The defaults suit a house.
 struct Plot {
@@ -41,7 +45,9 @@ using enum E_TutoProgress;
 inline constexpr Plot Bonfire{.id = 1, .unlockStep = PurchaseBonFire, .upgradeStep = UpgradeBonFire,
                               .body = {1.7f, 1.7f}, .pad = {0.0f, 0.0f, -2.9f}, .doorRadius = 0.0f,
                               .button = {2.0f, 1.7f, 0.0f}};
-inline constexpr Plot ChestHouse{.id = 2, .unlockStep = PurchaseKeyHouse, .upgradeStep = UpgradeKeyHouse};
+inline constexpr Plot ChestHouse{.id = 2, .unlockStep = PurchaseKeyHouse, .upgradeStep = UpgradeKeyHouse,
+                                 .pad = {-0.5f, 0.0f, -3.4f}, .door = ChestCounterSpot, .doorRadius = 0.9f,
+                                 .button = {0.6f, 2.6f, -1.4f}};
 inline constexpr Plot Smithy{.id = 3, .unlockStep = PurchaseSmithy, .upgradeStep = UpgradeSmithyGacha};
 inline constexpr Plot Lumbermill{.id = 4, .unlockStep = PurchaseWoodHouse, .upgradeStep = UpgradeWoodHouse,
                                  .door = {-1.2f, 0.0f, -2.8f}, .doorRadius = 1.5f};

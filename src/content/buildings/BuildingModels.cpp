@@ -69,11 +69,10 @@ void RegisterLook(const std::string& name, std::function<Model()> make) {
     Model::Register(modelPath, std::move(make));
     Template::Register(fmt::format("{}{}", BuildingBase::MODEL_PATH, name), [modelPath](Node& root) {
         Node& model = AddModel(root, modelPath);
-        model.SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
         BringToLife(model);
         // Beside the model, whose springing up would have the navigation mesh rebuilt every frame.
         if (const Node* solid = model.Find("Solid")) {
-            root.Add<NavObstacle>().SetCircle(solid->LocalScale().x, model.LocalRotation() * solid->LocalPosition());
+            root.Add<NavObstacle>().SetCircle(solid->LocalScale().x, solid->LocalPosition());
         }
         root.Add<Animator>(BuildingAnimator());
     });

@@ -3,7 +3,7 @@
 #include "content/kit/Model.h"
 
 /// What the buildings look like. A model faces +z, fills about 4 by 3 and has its door at x = 1.2; `tier` is 1 to 3.
-/// The template made from it turns it to the camera and brings it to life by the names of its joints:
+/// The template made from it brings it to life by the names of its joints:
 ///
 /// | joint                | does                                       |
 /// |----------------------|--------------------------------------------|

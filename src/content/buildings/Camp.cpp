@@ -11,6 +11,7 @@
 #include "economy/buildings/kinds/CostumeStore.h"
 #include "economy/buildings/kinds/Ladder.h"
 #include "economy/buildings/kinds/Portal.h"
+#include "economy/chests/ChestStore.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
 #include "runtime/pools/FXPool.h"
@@ -64,6 +65,17 @@ void BuildBonfire(Node& root) {
     bonfire._homePlace = AddHomeCircle(root, chest);
     // So that it appears with the circle.
     chest.SetParent(&bonfire._homePlace->GetNode());
+}
+
+void BuildChestHouse(Node& root) {
+    auto& store = root.Add<ChestStore>();
+    AssembleBuilding(store, plots::ChestHouse);
+    AddDoormat(store, "unlock");
+    AddChestYard(store);
+    // The store moves its range along its parent's z to clear a second row of chests.
+    Node& front = root.AddChild("Front");
+    front.SetLocalEulerAngles(TowardCamera);
+    store.BuildingRange().GetNode().SetParent(&front);
 }
 
 void BuildPortal(Node& root) {
@@ -136,6 +148,7 @@ void RegisterBuildings() {
     RegisterBuildingModels();
     RegisterWorkshops();
     Template::Register(fmt::format("{}{}", CampFolder, BuildingData::Bonfire), BuildBonfire);
+    Template::Register(fmt::format("{}{}", CampFolder, BuildingData::ChestHouse), BuildChestHouse);
     Template::Register(fmt::format("{}{}", CampFolder, BuildingData::Portal), BuildPortal);
     Template::Register(fmt::format("{}{}", CampFolder, BuildingData::CostumeShop), BuildCostumeShop);
     Template::Register(BuildEffectPath, BuildBuildEffect);
@@ -157,7 +170,7 @@ void PlaceBuildings(World& world, Node& parent, const BuildingSpots& spots) {
                                   {BuildingData::Quarry, spots.quarry},
                                   {BuildingData::Portal, spots.portal},
                                   {BuildingData::CostumeShop, spots.costumeShop}}) {
-        // TODO(buildings): a missing template is an error once the smithy and the chest house have theirs.
+        // TODO(buildings): a missing template is an error once the smithy has its own.
         if (const TemplatePtr origin = Template::Load(fmt::format("{}{}", CampFolder, key))) {
             place(*origin, at);
         }

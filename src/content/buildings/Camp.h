@@ -16,7 +16,8 @@ struct Ascent {
 };
 
 /// Where the buildings stand, in the world. Each of the camp needs level ground from -4 to 4 across and from -5 to 3
-/// in depth; the lumber mill and the quarry need it up to 9, for their trees and rocks.
+/// in depth (the chest house from -7); the lumber mill and the quarry need it up to 9, for their trees
+/// and rocks.
 struct BuildingSpots {
     Vec3 bonfire;
     Vec3 chestHouse;

@@ -210,9 +210,9 @@ Model PortalModel() {
     });
     portal.Add("Light", pool.TwoSided().Turned(90, 0, 0).At(Middle));
 
-    const Shape arm = Tube(Bow({0.08f, 0, 0}, {0.85f, 0, 0.1f}, {0.55f, 0, 1.0f}, 5), 0.16f, 0.02f, 3).Scaled(1, 0.3f, 1);
+    const Shape arm = Tube(Bow({0.3f, 0, -0.1f}, {0.75f, 0, 0.55f}, {-0.15f, 0, 1.12f}, 4), 0.09f, 0.02f, 3).Scaled(1, 0.3f, 1);
     portal.Joint("Swirl", Middle).Finish("Swirl", finish::Glowing);
-    portal.Add("Swirl", arm.Paint(palette::Lighter(palette::Gem, 0.7f)).Around(4).Turned(90, 0, 0).At(Middle + Vec3(0, 0, 0.05f)));
+    portal.Add("Swirl", arm.Paint(palette::Lighter(palette::Gem, 0.7f)).Around(7).Turned(90, 0, 0).At(Middle + Vec3(0, 0, 0.05f)));
     portal.Joint("Sign", {0, 3.6f, 0}).Add("Sign", Crystal(0.24f, 0.75f).Gradient(Violet, palette::Gem).At(0, 3.55f, 0));
     portal.Joint("Magic", Middle + Vec3(0, -0.9f, 0.5f)).Resize("Magic", 1.1f);
     return portal;

@@ -68,7 +68,7 @@ Model LumbermillModel(int tier) {
 Model QuarryModel(int tier) {
     const float bulk = 0.8f + 0.2f * static_cast<float>(tier);
     Model quarry(finish::TallScenery);
-    const Shape hill = Rock({1.5f, 1.55f * bulk, 1.15f}, 3, true).Paint(palette::Stone).Speckled().At(0.55f, 0.6f * bulk, -0.5f) +
+    const Shape hill = Dome({1.6f, 2.15f * bulk, 1.2f}, 9).Roughened(0.16f, 3).Flat().Paint(palette::Stone).Speckled().At(0.55f, -0.15f, -0.5f) +
                        Boulder({1.0f, 1.0f * bulk, 0.9f}, 5, palette::Darker(palette::Stone, 0.12f)).At(-0.9f, 0, -0.75f) +
                        Boulder({0.5f, 0.5f, 0.5f}, 8).At(1.8f, 0, 0.1f);
     const Shape adit = Block({1.1f, 1.3f, 0.9f}, Shadow).At(0, 0, -0.4f) + Block({0.22f, 1.35f, 0.95f}, palette::Wood).At(0.62f, 0, -0.3f).Mirrored() +

@@ -1,5 +1,6 @@
 #include "economy/buildings/kinds/CostumeStore.h"
 
+#include "gear/costumes/CostumeManagementView.h"
 #include "meta/lobby/LobbySideMenuButtons.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/camera/CameraManager.h"
@@ -14,13 +15,13 @@ void CostumeStore::OnInstalled(bool /*isNewBuilding*/) {
 void CostumeStore::OnEnterBuildingRange() {
     CameraManager::ZoomInBuilding(&GetNode());
     ViewManager::HideView<LobbySideMenuButtons>();
-    // TODO(costumes): ViewManager::ShowView<CostumeManagementView>([] { ViewManager::ShowView<LobbySideMenuButtons>(); }, _id);
+    ViewManager::ShowView<CostumeManagementView>([] { ViewManager::ShowView<LobbySideMenuButtons>(); }, _id);
 }
 
 void CostumeStore::OnExitBuildingRange() {
     CameraManager::SetCamera_InitState();
     ViewManager::ShowView<LobbySideMenuButtons>();
-    // TODO(costumes): ViewManager::HideView<CostumeManagementView>();
+    ViewManager::HideView<CostumeManagementView>();
 }
 
 }  // namespace Zentoria::ForBuilding
