@@ -33,14 +33,14 @@ void main() {
 
     vec2 steps[Directions];
     vec2 marks[Directions];
-    float nearby = 0.0;
+    float strongest = 0.0;
     for (int i = 0; i < Directions; ++i) {
         float angle = 3.14159265 * float(i) / float(Directions);
         steps[i] = vec2(cos(angle), sin(angle)) * uLine.xy;
         marks[i] = vec2(textureLod(uOutlined, vUv + steps[i], 0.0).r, textureLod(uOutlined, vUv - steps[i], 0.0).r);
-        nearby += marks[i].x + marks[i].y;
+        strongest = max(strongest, max(marks[i].x, marks[i].y));
     }
-    if (nearby <= 0.0) {
+    if (strongest <= 0.0) {
         return;
     }
 
@@ -58,7 +58,8 @@ void main() {
         inner += smoothstep(2.4 * width, 4.8 * width, gap) * (ahead.x > ahead.y ? marks[i].x : marks[i].y);
     }
     float own = textureLod(uOutlined, vUv, 0.0).r;
-    float line = max(min(outer * 0.7, 1.0) * (1.0 - own), min(inner * 0.4, 0.92) * own);
+    // An effect in front fades all marks alike: only the rise from this one to its neighbours is a silhouette.
+    float line = max(min(outer * 0.7, 1.0) * max(strongest - own, 0.0), min(inner * 0.4, 0.92) * own);
     oColor = mix(oColor, vec4(uLineColor.rgb, 1.0), line * uLineColor.a);
 }
 

@@ -1,5 +1,8 @@
 #include "content/tutorial/Guides.h"
 #include "data/currency/UserCurrencyManager.h"
+#include "data/statics/ChestData.h"
+#include "economy/chests/ChestManager.h"
+#include "economy/interaction/EdibleItemBase.h"
 #include "economy/stackables/StackPlace.h"
 #include "economy/stackables/StackableItemHelper.h"
 #include "gear/weapons/WeaponManager.h"
@@ -139,6 +142,43 @@ TEST_F(HunterCargoTest, ThePortalTakesHimHomeUnharmed) {
     Hunter().EatItem(E_EdibleItemType::FieldWeapon, nullptr);
     WaitUntilIdle();
     EXPECT_FALSE(Hunter().Invincible()) << "After a journey that was cut short";
+}
+
+TEST_F(HunterCargoTest, HeCarriesOneChestUntilItIsBankedOrHisStateChanges) {
+    Begin();
+    const ChestData& wooden = *DataBase::GetValues<ChestData>().front();
+    const auto layChest = [&] {
+        const Ref<EdibleItemBase> chest = EdibleItemBase::CreateItem(E_EdibleItemType::FieldChest, wooden.PrefabName);
+        chest->GetNode().SetPosition(Hunter().Position());
+        Wait(0.1);
+        return chest;
+    };
+    const auto isCarried = [](const EdibleItemBase* chest) { return chest->GetNode().IsWithin(Hunter().GetNode()); };
+
+    const Ref<EdibleItemBase> first = layChest();
+    ASSERT_TRUE(isCarried(first));
+    Hunter().ChangeSkin(2);
+    Wait(0.1);
+    ASSERT_TRUE(first) << "It went with the old costume";
+    EXPECT_FALSE(isCarried(first));
+    EXPECT_FALSE(Hunter().NotAttack());
+
+    Hunter().ForceMove(HomePoint);
+    const Ref<EdibleItemBase> second = layChest();
+    const Ref<EdibleItemBase> third = layChest();
+    EXPECT_TRUE(isCarried(second));
+    EXPECT_FALSE(isCarried(third));
+    Hunter().ForceMove(PortalPoint);
+    Hunter().AcquireChest_HomePlace();
+    Wait(0.1);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(Hunter().IsIdleState());
+    EXPECT_NE(ChestManager::GetChestStatus_ByChestId(wooden.id), nullptr);
+
+    while (!ChestManager::IsFullSlot()) {
+        ASSERT_TRUE(ChestManager::AcquireChest(wooden.id));
+    }
+    EXPECT_FALSE(isCarried(layChest()));
 }
 
 TEST_F(HunterCargoTest, TheDaggerIsCountedOnceEvenIfTheRunEndsAsHeLiftsIt) {

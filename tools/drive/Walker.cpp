@@ -8,6 +8,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Interface.h"
 #include "runtime/camera/CameraManager.h"
 #include "world/characters/player/Player.h"
 #include "world/characters/player/PlayerJoypad.h"
@@ -23,6 +24,16 @@ constexpr float FullDeflection = 0.17f;  ///< Of the screen's shorter side.
 
 float LevelDistance(Vec3 a, Vec3 b) {
     return Math::Length(Math::Flat(a - b));
+}
+
+/// Low on the screen if that is free, which keeps the joystick off the hunter in pictures.
+std::optional<Vec2> FindThumbPlace() {
+    const auto* joypad = Scenes::FindFirst<PlayerJoypad>();
+    if (joypad == nullptr) {
+        return std::nullopt;
+    }
+    const Vec2 low = Vec2(Screen::Size()) * Vec2(0.5f, 0.3f);
+    return Interface::PressReceiverAt(low) == &joypad->GetNode() ? low : Widgets::PressPoint(joypad->GetNode());
 }
 
 }  // namespace
@@ -66,8 +77,7 @@ bool Walker::Steer(Vec3 direction) {
         if (_session.IsPressing()) {
             _session.Release();
         }
-        const auto* joypad = Scenes::FindFirst<PlayerJoypad>();
-        _thumbOrigin = joypad != nullptr ? Widgets::PressPoint(joypad->GetNode()) : std::nullopt;
+        _thumbOrigin = FindThumbPlace();
         if (!_thumbOrigin) {
             return false;
         }

@@ -11,6 +11,9 @@ namespace Zentoria::Common {
 
 namespace {
 
+constexpr Vec3 ChestHeight{0.0f, 0.9f, 0.0f};
+constexpr float SeeThroughRadius = 1.05f;  ///< Little wider than he is, so that a tree he is felling stays in view.
+
 constexpr float MostSubWeapons = 5.0f;
 
 /// Throws when the template is missing.
@@ -85,7 +88,7 @@ Node* CameraManager::TrackingTarget() {
 
 void CameraManager::SetTrackingTarget(Node* target) {
     Rig()._tracker->ChangeTarget(target);
-    Rig()._mainCamera->SetFocus(target);
+    Rig()._mainCamera->SetFocus(target, ChestHeight, SeeThroughRadius);
 }
 
 void CameraManager::TrackTargetImmediately() {
