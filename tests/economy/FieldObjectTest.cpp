@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(FieldObjectTest, AJumpArcsToItsEndAndHandsControlBack) {
-    Launch();
+    Begin();
     const Vec3 start = Hunter().Position();
     const Vec3 leap{2.5f, 0.0f, 0.0f};
     Content::AddJump(Yard(), {}, leap);
@@ -39,7 +39,7 @@ TEST_F(FieldObjectTest, AJumpArcsToItsEndAndHandsControlBack) {
 }
 
 TEST_F(FieldObjectTest, ALedgeJumpLandsAsFarAlongAsItBegan) {
-    Launch();
+    Begin();
     const Vec3 start = Hunter().Position();
     const Vec3 leap{0.0f, 0.0f, -2.0f};
     const ShortCutLineObject& ledge = Content::AddLedgeJump(Yard(), {-1.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, leap);
@@ -49,7 +49,7 @@ TEST_F(FieldObjectTest, ALedgeJumpLandsAsFarAlongAsItBegan) {
 }
 
 TEST_F(FieldObjectTest, AThrownWeaponIsTakenOnlyOnceItHasLanded) {
-    Launch();
+    Begin();
     Node& node = Yard();
     node.SetLayer(Content::GameLayers::Place);
     const Ref<FieldWeapon> weapon = node.Add<FieldWeapon>();

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(HarvestTest, TheHunterUsesUpEachCropAndBringsEveryUnitHome) {
-    Launch();
+    Begin();
     const Vec3 start = Hunter().Position();
     for (const auto& [crop, kind, amount] :
          {std::tuple(Crop::Tree, Wood, 12), std::tuple(Crop::Rock, Stone, 12), std::tuple(Crop::Grass, Gold, 6)}) {
@@ -59,7 +59,7 @@ TEST_F(HarvestTest, TheHunterUsesUpEachCropAndBringsEveryUnitHome) {
 }
 
 TEST_F(HarvestTest, RegrowthCountsFromTheLastLossAndWorkersDropNothing) {
-    Launch();
+    Begin();
     HarvestableObject& tree = Content::AddHarvestable(Yard(), Crop::Tree, 1, OutOfReach);
     tree._refillDuration = 5.0f;
     Wait(0.1);
@@ -87,7 +87,7 @@ TEST_F(HarvestTest, RegrowthCountsFromTheLastLossAndWorkersDropNothing) {
 }
 
 TEST_F(HarvestTest, AnAxeLeavesTheRockBesideTheTreeAlone) {
-    Launch();
+    Begin();
     HarvestableObject& rock = Content::AddHarvestable(Yard(), Crop::Rock, 1, {0.3f, 0.0f, -1.3f});
     rock._isEnable = false;
     HarvestableObject& tree = Content::AddHarvestable(Yard(), Crop::Tree, 1, {0.0f, 0.0f, -1.3f});
@@ -105,7 +105,7 @@ TEST_F(HarvestTest, QuittingAtAnyMomentOfUnloadingKeepsTheCargo) {
         });
         gathered += 12;
     }
-    Launch();
+    Begin();
     Wait(2.0);
     EXPECT_EQ(Owned(Wood) + Carried(Wood), gathered);
 }

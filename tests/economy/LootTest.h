@@ -3,13 +3,12 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "economy/stackables/StackableItemHelper.h"
 #include "economy/stackables/StackableItemPool.h"
-#include "play/PlayTest.h"
-#include "world/characters/player/Player.h"
+#include "play/YardTest.h"
 
 namespace Zentoria {
 
-/// The real game, with things set down around the hunter where he starts.
-class LootTest : public PlayTest {
+/// For things that are set down around the hunter where he starts.
+class LootTest : public YardTest {
 protected:
     using Kind = E_StackableItemType;
     using Wallet = UserCurrencyManager;
@@ -21,7 +20,6 @@ protected:
     /// From the hunter to where he touches nothing that is dropped.
     static constexpr Vec3 OutOfReach{0.0f, 0.0f, -9.0f};
 
-    static Player& Hunter() { return *Player::Instance(); }
     static std::int64_t Carried(Kind kind) { return Wallet::CargoItemList().ValueOr(kind); }
     static std::int64_t Owned(Kind kind) { return Wallet::GetStackableItemAmount(kind); }
 

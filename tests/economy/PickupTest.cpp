@@ -10,10 +10,17 @@ using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAreArray;
 
-using PickupTest = LootTest;
+class PickupTest : public LootTest {
+protected:
+    /// Only what happens within frames is measured.
+    static Routine DropInAFrame(int pieces) {
+        co_await NextFrame();
+        DropAtHisFeet(Gold, pieces);
+    }
+};
 
 TEST_F(PickupTest, EveryKindDropsAndHasItsIcons) {
-    Launch();
+    Begin();
     for (const auto& [kind, name] : Enum::Members<Kind>) {
         if (kind != Kind::Unknown) {
             const StackableItem* item = StackableItemPool::Get(kind);
@@ -36,7 +43,7 @@ TEST_F(PickupTest, ThePiecesOfADropAddUpToItsAmount) {
                           {5, 0, {}},
                           {10'000'000'001, 2, {5'000'000'001, 5'000'000'000}},
                           {300, 300, std::vector<std::int64_t>(300, 1)}};  // More than the list holds at first.
-    Launch();
+    Begin();
     for (const auto& [amount, pieceCount, pieces] : cases) {
         StackableItemHelper::SpitOutFromHarvestableObject(Gold, amount, pieceCount, Hunter().Position() + OutOfReach);
         std::vector<std::int64_t> dropped;
@@ -52,7 +59,7 @@ TEST_F(PickupTest, ThePiecesOfADropAddUpToItsAmount) {
 }
 
 TEST_F(PickupTest, ADropLandsOnTheGroundWithinItsFan) {
-    Launch();
+    Begin();
     const Vec3 ground = Hunter().Position();
     int landed = 0;
     StackableItemHelper::SpitOutFromHarvestableObject(
@@ -69,7 +76,7 @@ TEST_F(PickupTest, ADropLandsOnTheGroundWithinItsFan) {
 }
 
 TEST_F(PickupTest, IsCreditedOnceAtTheTouchAndNotBeforeItsDelay) {
-    Launch();
+    Begin();
     DropAtHisFeet(Wood, 3);
     Wait(0.85);
     EXPECT_EQ(Carried(Wood), 0);
@@ -83,7 +90,7 @@ TEST_F(PickupTest, IsCreditedOnceAtTheTouchAndNotBeforeItsDelay) {
 }
 
 TEST_F(PickupTest, AFullCargoRefusesOnceATouchButTakesWhatIsPrecious) {
-    Launch();
+    Begin();
     int refusals = 0;
     Wallet::OnEat_DuringCargoMaxed += [&] { ++refusals; };
     Wallet::AddStackableItem_Cargo(Stone, Wallet::MaxCargo());
@@ -105,7 +112,7 @@ TEST_F(PickupTest, AFullCargoRefusesOnceATouchButTakesWhatIsPrecious) {
 }
 
 TEST_F(PickupTest, ExpiresOnTheGamesClockAndStartsAfreshWhenReused) {
-    Launch();
+    Begin();
     const Vec3 spot = Hunter().Position() + OutOfReach;
     StackableItemHelper::SpitOutFromHarvestableObject(Gold, 1, 1, spot);
     StackableItemHelper::SpitOutFromHarvestableObject(Wood, 1, 1, spot);
@@ -122,24 +129,22 @@ TEST_F(PickupTest, ExpiresOnTheGamesClockAndStartsAfreshWhenReused) {
     EXPECT_FALSE(reused->Interactable());
 }
 
-TEST_F(PickupTest, DroppingAndCollectingAllocateNothingOnceWarm) {
-    Launch();
+TEST_F(PickupTest, DroppingAndCollectingAllocateNothingForEachPieceOnceWarm) {
+    Begin();
     Wallet::SetMaxCargo(100'000);
-    // Saving allocates, so the wallet is kept out of it: the pieces fly to him as payments do.
-    const auto round = [this] {
-        StackableItemHelper::SpitOutFromHarvestableObject(Gold, 200, 200, Hunter().Position() + OutOfReach, true);
-        const std::vector<StackableItem*> items = Loose();
+    // The saves of a round allocate, but as much for one piece as for many.
+    const auto allocations = [this](int pieces) {
         Do("stats");
-        Wait(1.0);
-        for (StackableItem* item : items) {
-            item->StartDelivery({.startTF = item->GetNode(), .destTF = Hunter().GetNode()}, {});
-        }
-        Wait(1.0);
-        return Do("stats")["allocations_per_frame"].get<double>();
+        Hunter().StartRoutine(DropInAFrame(pieces));
+        Wait(2.0);
+        EXPECT_THAT(Loose(), IsEmpty());
+        const Json stats = Do("stats");
+        return stats["allocations_per_frame"].get<double>() * stats["frames"].get<double>();
     };
-    round();
-    round();
-    EXPECT_LT(round(), 0.5);
+    allocations(200);
+    allocations(200);
+    const double forOne = allocations(1);
+    EXPECT_LT(allocations(200), forOne + 20.0);
 }
 
 }  // namespace

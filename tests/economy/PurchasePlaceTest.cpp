@@ -1,8 +1,12 @@
 #include "content/economy/Places.h"
 #include "economy/LootTest.h"
+#include "economy/buildings/kinds/BonFire.h"
 #include "economy/interaction/UI_PurchasePlaceInfos.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/tutorial/OnBoardingManager.h"
+#include "world/world/World.h"
+#include "world/world/WorldManager.h"
 
 namespace Zentoria {
 namespace {
@@ -34,7 +38,7 @@ TEST_F(PurchasePlaceTest, ChunksAreAFifteenthOfThePriceAndAddUpToIt) {
         std::int64_t first;
         std::int64_t last;
     };
-    Launch();
+    Begin();
     for (const auto& [price, first, last] : {Case{10, 1, 1}, Case{150, 10, 10}, Case{1000, 66, 10}}) {
         paid.Clear();
         chunks.clear();
@@ -50,7 +54,7 @@ TEST_F(PurchasePlaceTest, ChunksAreAFifteenthOfThePriceAndAddUpToIt) {
 }
 
 TEST_F(PurchasePlaceTest, TakesTheCargoFirstAndLeavesWhatIsMissingDue) {
-    Launch();
+    Begin();
     Wallet::AddStackableItem_Cargo(Wood, 5);
     Wallet::SetStackableItem(Wood, 100);
     Wallet::SetStackableItem(Stone, 3);
@@ -73,7 +77,7 @@ TEST_F(PurchasePlaceTest, TakesTheCargoFirstAndLeavesWhatIsMissingDue) {
 }
 
 TEST_F(PurchasePlaceTest, BrushingPastPaysNothingAndSteppingOffLosesNothing) {
-    Launch();
+    Begin();
     Wallet::SetStackableItem(Wood, 100);
     PurchasePlace& pad = Pad({{Wood, 60}});
     for (const double standing : {0.2, 0.2, 0.5}) {
@@ -88,7 +92,7 @@ TEST_F(PurchasePlaceTest, BrushingPastPaysNothingAndSteppingOffLosesNothing) {
 }
 
 TEST_F(PurchasePlaceTest, ChunksThatWereSettledInTheAirDoNotCountAgainOnLanding) {
-    Launch();
+    Begin();
     Wallet::SetStackableItem(Wood, 100);
     Pad({{Wood, 60}});
     Wait(0.7);
@@ -102,10 +106,28 @@ TEST_F(PurchasePlaceTest, ChunksThatWereSettledInTheAirDoNotCountAgainOnLanding)
 }
 
 TEST_F(PurchasePlaceTest, APriceThatIsPaidAlreadySucceedsWithoutAVisit) {
-    Launch();
+    Begin();
     paid = {{Wood, 10}};
     Pad({{Wood, 10}});
     EXPECT_EQ(purchases, 1);
+}
+
+TEST_F(PlayTest, QuittingInMidPaymentLosesNothing) {
+    constexpr auto gold = E_StackableItemType::Stackable_Gold;
+    const auto pad = []() -> PurchasePlace& {
+        return WorldManager::Instance().GetWorld()->GetNode().GetInChildren<BonFire>()->PurchaseRange();
+    };
+    EarlierRun([&] {
+        UserCurrencyManager::SetStackableItem(gold, 100);
+        OnBoardingManager::SetTutoProgress(E_TutoProgress::PurchaseBonFire);
+        Wait(8.0);
+        Player::Instance()->ForceMove(pad().GetNode().Position());
+        ASSERT_TRUE(RunUntil([&] { return pad().GetPaidAmount(gold) > 0; }));
+        ASSERT_LT(UserCurrencyManager::Gold() + pad().GetPaidAmount(gold), 100);
+    });
+    Launch();
+    EXPECT_GT(pad().GetRemainingCost(gold), 0);
+    EXPECT_EQ(UserCurrencyManager::Gold() + pad().GetPaidAmount(gold), 100);
 }
 
 }  // namespace

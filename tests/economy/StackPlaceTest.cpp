@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(StackPlaceTest, ItemsCycleThroughThePointsAndFillTheGapOfAPop) {
-    Launch();
+    Begin();
     StackPlace_Base& pile = Columns(2);
     for (const Vec3& expected : {Vec3(5, 0, 0), Vec3(7, 0, 0), Vec3(5, 0.4f, 0), Vec3(7, 0.4f, 0)}) {
         EXPECT_THAT(Push(pile), IsNear(expected));
@@ -58,7 +58,7 @@ TEST_F(StackPlaceTest, ItemsCycleThroughThePointsAndFillTheGapOfAPop) {
 }
 
 TEST_F(StackPlaceTest, AGridIsCentredAndGrowsLayerByLayer) {
-    Launch();
+    Begin();
     StackPlace_Base& pile = Content::AddPile(Yard(), Stone, {{5.0f, 0.0f, 0.0f}}, 7);
     pile._column = 3;
     pile._stackInterval = 0.4f;
@@ -74,7 +74,7 @@ TEST_F(StackPlaceTest, AGridIsCentredAndGrowsLayerByLayer) {
 }
 
 TEST_F(StackPlaceTest, AStackedItemNeverExpiresAndForgetsThePileOnceReturned) {
-    Launch();
+    Begin();
     StackPlace_Base& pile = Columns(5);
     StackableItemHelper::SpitOutFromHarvestableObject(Gold, 1, 1, Hunter().Position() + OutOfReach);
     StackableItem* coin = Loose().front();
@@ -91,7 +91,7 @@ TEST_F(StackPlaceTest, AStackedItemNeverExpiresAndForgetsThePileOnceReturned) {
 }
 
 TEST_F(StackPlaceTest, SwitchingItOffInMidFlightLeavesNothingInTheAir) {
-    Launch();
+    Begin();
     StackPlace_Base& pile = Columns(1);
     StackableItem* first = StackableItemPool::Get(Wood);
     pile.TryPush(first);
@@ -105,7 +105,7 @@ TEST_F(StackPlaceTest, SwitchingItOffInMidFlightLeavesNothingInTheAir) {
 }
 
 TEST_F(StackPlaceTest, BankingAStackCreditsTheCargoNotWhatShows) {
-    Launch();
+    Begin();
     StackOnHisBack();
     Wallet::AddStackableItem_Cargo(Stone, 4);  // As from a save: not on the stack.
     DropAtHisFeet(Wood, 9);
@@ -122,7 +122,7 @@ TEST_F(StackPlaceTest, BankingAStackCreditsTheCargoNotWhatShows) {
 }
 
 TEST_F(StackPlaceTest, SpillingTheCargoEmptiesTheStack) {
-    Launch();
+    Begin();
     StackOnHisBack();
     DropAtHisFeet(Wood, 3);
     Wait(1.5);

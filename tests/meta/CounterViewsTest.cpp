@@ -47,7 +47,7 @@ TEST_F(CounterViewsTest, EachOwnedKindHasOneCounterWithThePreciousLast) {
             Wallet::AddStackableItem(kind, 1500);
         }
     });
-    Launch();
+    Begin();
     Wallet::AddStackableItem(Stone, 4);
     EXPECT_THAT(Counters().back(), Pair(Stone, "0")) << "A new counter counts up from nothing";
     Wallet::SetStackableItem(Wood, 0);
@@ -57,7 +57,7 @@ TEST_F(CounterViewsTest, EachOwnedKindHasOneCounterWithThePreciousLast) {
 }
 
 TEST_F(CounterViewsTest, TheCounterEnabledLastStandsForItsKind) {
-    Launch();
+    Begin();
     Wallet::AddStackableItem(Stone, 1);
     const StackableItemHud* first = StackableItemHelper::GetItemHud(Stone);
     auto& second = *Template::Load(StackableItemHudManager::PATH_HUD)->Instantiate<StackableItemHud>(&Screen());
@@ -73,7 +73,7 @@ TEST_F(CounterViewsTest, TheCounterEnabledLastStandsForItsKind) {
 }
 
 TEST_F(CounterViewsTest, TheExperienceBarCountsWithinTheLevelAndEndsOnMax) {
-    Launch();
+    Begin();
     const Text& level = *ViewManager::GetView<MainPlayerEXPBarView>()->TMP_Level;
     Wallet::AddExp(LevelUpData_Exp::GetTotalRequireExp_Acc(3) + 2);
     Wait(2.0);
@@ -93,7 +93,7 @@ TEST_F(CounterViewsTest, TheCargoComesBackFromASaveAndItsRowsGoWhenItIsEmptied) 
         DropAtHisFeet(Stone, 2);
         Wait(1.5);
     });
-    Launch();
+    Begin();
     EXPECT_THAT(CargoRows(), ElementsAre("3", "2"));
     EXPECT_EQ(Wallet::CurCargo(), 5);
     Wallet::ClearCargoToInventory();
@@ -102,7 +102,7 @@ TEST_F(CounterViewsTest, TheCargoComesBackFromASaveAndItsRowsGoWhenItIsEmptied) 
 
 TEST_F(CounterViewsTest, TheSpareWidgetsFollowTheirOwnCurrency) {
     namespace kit = Content::kit;
-    Launch();
+    Begin();
     const auto holder = kit::Area(Screen()).Hidden();
     auto& gems = holder.Add<GemHUD>();
     kit::LiveCounter(gems, "gem");

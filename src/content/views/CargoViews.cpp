@@ -53,7 +53,7 @@ CargoBarUI& AddCargoBar(Node& contents) {
     const auto full = kit::Picture(holder, kit::skin::Badge(kit::palette::Danger)).Named("Full").Fill(-2.0f).Hidden();
     bar.TMP_Maxed = kit::Label(full, "FULL").Fill();
     bar.AMT_MaxBar = OnCue(full, "ShowAlert", Shake());
-    kit::Icon(holder, "bag", 72.0f).At(Align::Left, {-42.0f, 4.0f});
+    kit::Icon(holder, "bag", 68.0f).At(Align::Left, {-40.0f, 0.0f});
 
     const auto alert = kit::Label(contents, "Your bag is full! Take it home.").Named("Alert");
     bar.TMP_MaxedAlert = alert.Tinted(kit::Tone::Gold).At(Align::Bottom, {0.0f, AlertLevel}).Grouped(0.0f);
@@ -70,9 +70,9 @@ void BuildCargoView(Node& root) {
     view.RTF_Contents = contents;
     view._cargoBarUI = AddCargoBar(contents);
     const auto list =
-        kit::Row(contents, 0.0f).Named("CargoList").At(Align::Bottom, {0.0f, BarLevel + BarHeight + kit::gap::Tight});
+        kit::Row(contents, 0.0f).Named("CargoList").At(Align::Bottom, {0.0f, BarLevel + BarHeight + 10.0f});
     view._cargoItemListUI = list.Add<CargoItemListUI>();
-    view._cargoItemListUI->_rowsAtFullSize = 5;  // Clear of the buttons at both edges.
+    view._cargoItemListUI->_rowsAtFullSize = 6;
 
     const auto label =
         kit::Label(screen, "AUTO HUNTING").Tinted(kit::Tone::Positive).At(Align::Bottom, {0.0f, AutoLabelLevel});
@@ -89,7 +89,7 @@ void BuildCargoView(Node& root) {
 
 void BuildCargoRow(Node& root) {
     auto& form = root.Add<CargoItemForm>();
-    form._preferWidth = 112.0f;
+    form._preferWidth = 104.0f;
     const auto row = kit::Place(root).Size(form._preferWidth, RowHeight).Grouped();
     form._canvasGroup = row;
     form._layoutElement = root.GetOrAdd<LayoutElement>();

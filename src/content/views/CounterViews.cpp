@@ -22,7 +22,7 @@ void BuildExpBar(Node& root) {
 
     const auto holder =
         kit::Area(kit::SafeArea(root), "ExpHUD").Size(304.0f, badgeSide).At(Align::TopLeft, {Margin, Margin});
-    const auto bar = kit::Bar(holder, kit::Tone::Magic).At(Align::Left).FillWidth(badgeSide - 14.0f);
+    const auto bar = kit::Bar(holder, kit::Tone::Magic).At(Align::Left).FillWidth(badgeSide - 8.0f);
     const auto badge = kit::Picture(holder, kit::skin::Chunk(kit::palette::Blue)).Size(badgeSide).At(Align::Left);
     view.TMP_Level = kit::Label(badge, "1", kit::font::Large).Fill({6.0f, kit::skin::Lip, 6.0f, 0.0f});
     const auto star =
@@ -40,7 +40,7 @@ void BuildCounterColumn(Node& root) {
     auto& view = root.Add<StackableItemHudManager>();
     view._rectMain = kit::Place(root);
     view._containerTF =
-        kit::Column(kit::SafeArea(root), 8.0f).Named("Counters").At(Align::TopRight, {Margin, Margin + 6.0f});
+        kit::Column(kit::SafeArea(root), 11.0f).Named("Counters").At(Align::TopRight, {Margin, Margin + 6.0f});
 }
 
 void BuildCounter(Node& root) {
