@@ -70,12 +70,12 @@ void DefineMelee() {
         fx::Slash(root,
                   {.color = palette::Lighter(palette::Gem, 0.6f), .size = 1.05f, .seconds = 0.16f, .at = {0, 0, 0.8f}})
             .GetNode()
-            .SetLocalEulerAngles({0, 0, 20});
+            .SetLocalEulerAngles({0, 0, 10});
     });
     DefineEffect(EffectData::FX_Bash_Morningstar, [](Node& root) {
         fx::Slash(root, {.color = palette::Lighter(palette::Gold, 0.45f), .size = 1.35f, .at = {0, 0.2f, 0.5f}})
             .GetNode()
-            .SetLocalEulerAngles({0, 0, 55});
+            .SetLocalEulerAngles({0, 0, 22});
         fx::Dust(
             OnGround(root),
             {.color = palette::Cream, .size = 0.7f, .count = 8, .seconds = 0.3f, .delay = 0.1f, .at = {0, 0, 1.3f}});

@@ -137,18 +137,27 @@ void DefinePikes() {
 
 // Tornadoes, and the snowball that shares the golem's lane
 
+/// Two streaks that wind up around a funnel.
+Shape Gusts() {
+    constexpr int Steps = 14;
+    std::vector<Vec3> path;
+    for (int step = 0; step <= Steps; ++step) {
+        const float height = static_cast<float>(step) / Steps;
+        const float angle = 3.2f * Math::Pi * height;
+        const float radius = 0.18f + 0.4f * height + 0.45f * height * height;
+        path.emplace_back(std::sin(angle) * radius, 0.05f + 2.15f * height, std::cos(angle) * radius);
+    }
+    return Tube(path, 0.04f, 0.1f, 3).Around(2);
+}
+
 void Tornado(Node& root, Color color, float radius) {
     Node& funnel = Prop(root.AddChild("Whirl"), "Funnel",
                         [] {
-                            return Lathe({{0.12f, 0}, {0.24f, 0.5f}, {0.42f, 1.1f}, {0.68f, 1.7f}, {0.98f, 2.2f}}, 8)
-                                .Bent({0.2f, 0, 0})
-                                .PaintFaces([](const Shape::Vertex& face) {
-                                    const bool isStripe = std::sin(2.0f * std::atan2(face.position.x, face.position.z) +
-                                                                   5.0f * face.position.y) > 0.0f;
-                                    return isStripe ? palette::White : palette::Darker(palette::White, 0.25f);
-                                });
+                            return Lathe({{0.12f, 0}, {0.42f, 1.1f}, {0.95f, 2.2f}}, 9)
+                                .Gradient(palette::Darker(palette::White, 0.3f), palette::White);
                         },
-                        {.color = color.WithAlpha(0.65f), .shading = Shading::Unlit, .blend = Blend::Alpha});
+                        {.color = color.WithAlpha(0.55f), .shading = Shading::Unlit, .blend = Blend::Alpha});
+    Prop(funnel, "Gusts", [] { return Gusts(); }, {.color = palette::Lighter(color, 0.7f), .shading = Shading::Unlit});
     funnel.SetLocalScale({radius, std::sqrt(radius), radius});
     fx::Vortex(root, {.color = palette::Lighter(color, 0.4f), .size = radius, .count = 12, .loop = true});
     fx::Dust(root, {.color = color, .size = radius * 0.8f, .count = 6, .seconds = 0.35f, .loop = true});
