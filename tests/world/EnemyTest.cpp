@@ -68,7 +68,8 @@ TEST_F(EnemyTest, AKillPaysOnceAndTheSameObjectComesBackWhole) {
     EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Kill_Elite), 1);
 
     std::int64_t gold = 0;
-    for (const StackableItemBase* piece : StackableItemPool::_Instance()->GetNode().GetAllInChildren<StackableItemBase>()) {
+    for (const StackableItemBase* piece :
+         StackableItemPool::_Instance()->GetNode().GetAllInChildren<StackableItemBase>()) {
         using enum E_StackableItemType;
         const E_StackableItemType type = piece->ItemType();
         gold += type == Stackable_Gold || type == Stackable_Gold_T2 || type == Stackable_Gold_T3 ? piece->Amount() : 0;
@@ -122,6 +123,7 @@ TEST_F(EnemyTest, OneThatIsCulledInMidFlightOrMidAttackIsNotStuck) {
         Wait(0.05);
         EXPECT_TRUE(slime.IsRendering());
     };
+    Wait(0.1);
     slime.Damaged(1, &Hunter(), false, true);
     slime.KnockBack(Math::Right, 1, 1);
     cull();

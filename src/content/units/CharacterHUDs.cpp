@@ -22,9 +22,11 @@ constexpr Style EliteStyle{Tone::Danger, {150.0f, 22.0f}, kit::font::Normal};
 
 constexpr int DropKinds = 3;
 constexpr float LineHeight = 28.0f;
+constexpr float Lift = 8.0f;  // Seen from above, a head reaches higher on the screen than its top.
 
 HpBar& AddHpBar(Node& parent, const Style& style) {
-    const auto holder = kit::Area(parent, "HpBar").Size(style.barSize.x, style.barSize.y).At(Align::Bottom).Grouped();
+    const auto holder =
+        kit::Area(parent, "HpBar").Size(style.barSize.x, style.barSize.y).At(Align::Bottom, {0.0f, Lift}).Grouped();
     auto& bar = holder.Add<HpBar>();
     bar._canvasGroup = holder;
     bar._damageProgressView = kit::Bar(holder, style.tone, style.barSize.y).Named("DamageGauge").Fill();
@@ -42,7 +44,7 @@ void BuildHUD(CharacterHUDBase& hud, const Style& style) {
     hud._hpBar = AddHpBar(root, style);
 
     const auto level =
-        kit::Area(root, "Level").Size(120.0f, LineHeight).At(Align::Bottom, {0.0f, style.barSize.y}).Grouped();
+        kit::Area(root, "Level").Size(120.0f, LineHeight).At(Align::Bottom, {0.0f, Lift + style.barSize.y}).Grouped();
     hud._levelCanvas = level;
     hud._levelText = kit::Label(level, {}, style.levelFontSize).Named("LevelText").Fill();
 }
@@ -51,7 +53,8 @@ void BuildEnemyHUD(Node& root, const Style& style, float dropListHeight) {
     auto& hud = root.Add<EnemyHUDCanvas>();
     BuildHUD(hud, style);
 
-    const auto row = kit::Row(root, kit::gap::Tight).Named("Drops").At(Align::Bottom, {0.0f, dropListHeight}).Grouped();
+    const auto row =
+        kit::Row(root, kit::gap::Tight).Named("Drops").At(Align::Bottom, {0.0f, Lift + dropListHeight}).Grouped();
     auto& list = row.Add<StackableItemListView>();
     list._canvasGroup = row;
     for (int kind = 0; kind < DropKinds; ++kind) {

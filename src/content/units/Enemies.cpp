@@ -4,6 +4,7 @@
 #include "content/units/Units.h"
 #include "data/statics/EnemyData.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Sprite.h"
 #include "runtime/pools/EnemyFinder.h"
 #include "runtime/pools/EnemyPoolManager.h"
 #include "world/characters/enemies/EnemyElite.h"
@@ -156,6 +157,7 @@ void RegisterEnemies() {
     for (const Kind& kind : Kinds()) {
         Template::Register(fmt::format("{}{}", EnemyPoolManager::TemplateFolder, kind.key),
                            [&kind](Node& root) { BuildEnemy(root, kind); });
+        Sprite::RegisterIcon(fmt::format("ArcadeWorld/EnemyFace/Face_{}", kind.key), EnemyModelOf(kind.key).path);
     }
     Template::Register(EnemyFinder::ORIGIN_PATH, [](Node& root) { root.Add<EnemyFinder>(); });
 }

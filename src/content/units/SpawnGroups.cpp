@@ -63,7 +63,7 @@ Node& AddFocusArrow(Node& group, float height) {
 Text& AddCountdown(Node& group) {
     Node& node = group.AddChild("Countdown", Math::Up * 1.0f);
     node.SetActive(false);
-    node.SetLocalScale(0.014f);
+    node.SetLocalScale(0.011f);
     node.Add<BillBoarder>();
     auto& text = node.Add<WorldText>();
     text.SetFontSize(font::Large);

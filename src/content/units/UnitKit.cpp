@@ -19,7 +19,7 @@ namespace Zentoria::Content::kit {
 
 namespace {
 
-constexpr float ShadowDiameter = 6.6f;  // Before the unit's shadow size scales it down.
+constexpr float ShadowDiameter = 5.8f;  // Before the unit's shadow size scales it down.
 constexpr float ShadowOpacity = 0.36f;
 constexpr int RingPixels = 376;
 

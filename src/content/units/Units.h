@@ -4,7 +4,7 @@
 
 namespace Zentoria::Content {
 
-/// "ArcadeWorld/Enemy/" + the key of every enemy, and their finder.
+/// "ArcadeWorld/Enemy/" + the key of every enemy, "ArcadeWorld/EnemyFace/Face_" + the same, and their finder.
 void RegisterEnemies();
 /// By key, without the tables.
 bool IsEliteOrBoss(std::string_view enemy);
