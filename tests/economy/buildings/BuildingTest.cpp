@@ -97,15 +97,14 @@ TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {
 TEST_F(BuildingTest, ALoadedBonfireStillStrengthensTheHunterAndBanksHisCargo) {
     EarlierRun([this] {
         Begin();
-        UserCurrencyManager::ForceSetLevel_AndFillExpAcc(20);
-        Install(BonfireId);
-        Building(BonfireId).Controller()->SetBuildingLevel(8);
-        Building(BonfireId).Controller()->OnUpgradeLevel(true);
-        notes["attack"] = Player::GetPlayerStat_Long(E_AbilityType::Power);
+        Install(BonfireId, 8);
     });
     Begin();
     EXPECT_EQ(WorldManager::Instance().BonfireLevel(), 8);
-    EXPECT_EQ(Player::GetPlayerStat_Long(E_AbilityType::Power), notes["attack"]);
+    UnitStat stat;
+    stat.SetDPS(100);
+    Hunter().StatsCalculator().ApplyTotalBuffs(stat);
+    EXPECT_EQ(stat.DPS(), 150);
     EXPECT_EQ(Building(BonfireId).GetUpgradeInfos(8).at(0).Label, "50%");
     EXPECT_EQ(Building(BonfireId).GetUpgradeCostInfos(8), nullptr);
 
