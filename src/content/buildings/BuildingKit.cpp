@@ -37,7 +37,7 @@ Shape StakedOut(Vec2 body) {
     return Yard(body * 0.56f, palette::Darker(palette::Path, 0.1f)) + (peg.Mirrored() + strings).Around(2);
 }
 
-/// Scaffolding around a heap of materials.
+/// Scaffolding around a heap of materials, open toward -z.
 Shape BuildingSite(Vec2 body) {
     const Vec3 half{body.x / 2.0f - 0.25f, 0.0f, body.y / 2.0f - 0.25f};
     const float height = std::min(0.55f * body.x, 2.0f);
@@ -93,7 +93,7 @@ void AssembleBuilding(BuildingBase& building, const Plot& plot) {
 
     if (plot.body.x > 0.0f) {
         Model(StakedOut(plot.body), Material{}).Build(*core._modelZeroBuilt);
-        Model(BuildingSite(plot.body), finish::Scenery).Build(*core._modelPurchaseBuilt);
+        Model(BuildingSite(plot.body).Turned(0, 180, 0), finish::Scenery).Build(*core._modelPurchaseBuilt);
         for (Node* solid : {core._modelPurchaseBuilt.Get(), core._modelFullBuilt.Get()}) {
             solid->SetLocalEulerAngles(TowardCamera);
             solid->Add<NavObstacle>().SetBox({plot.body.x, 2.0f, plot.body.y});

@@ -20,9 +20,9 @@ struct Plot {
     Vec2 body{4.0f, 3.0f};  ///< The width and depth that nobody can walk through; zero for none.
     /// The hunter must not touch the door while he stands on the pad, or the building's screen opens on purchase.
     Vec3 pad{1.9f, 0.0f, -3.4f};
-    Vec3 door{-1.2f, 0.0f, -2.6f};  ///< The middle of the building range.
-    float doorRadius = 0.8f;        ///< 0 for a building that has no use for that range.
-    Vec3 button{1.5f, 1.3f, -2.2f};
+    Vec3 door{-1.2f, 0.0f, -2.6f};   ///< The middle of the building range.
+    float doorRadius = 0.8f;         ///< 0 for a building that has no use for that range.
+    Vec3 button{1.5f, 3.0f, -1.8f};  ///< Clear of the bars of a hunter who stands on the pad.
 };
 
 /// Gives the building, which is on the root of its template, all that every kind has: the plot, the building site, the
@@ -42,19 +42,33 @@ namespace plots {
 
 using enum E_TutoProgress;
 
-inline constexpr Plot Bonfire{.id = 1, .unlockStep = PurchaseBonFire, .upgradeStep = UpgradeBonFire,
-                              .body = {1.7f, 1.7f}, .pad = {0.0f, 0.0f, -2.9f}, .doorRadius = 0.0f,
+inline constexpr Plot Bonfire{.id = 1,
+                              .unlockStep = PurchaseBonFire,
+                              .upgradeStep = UpgradeBonFire,
+                              .body = {1.7f, 1.7f},
+                              .pad = {0.0f, 0.0f, -2.9f},
+                              .doorRadius = 0.0f,
                               .button = {2.0f, 1.7f, 0.0f}};
-inline constexpr Plot ChestHouse{.id = 2, .unlockStep = PurchaseKeyHouse, .upgradeStep = UpgradeKeyHouse,
-                                 .pad = {-0.5f, 0.0f, -3.4f}, .door = ChestCounterSpot, .doorRadius = 0.9f,
-                                 .button = {0.6f, 2.6f, -1.4f}};
+inline constexpr Plot ChestHouse{.id = 2,
+                                 .unlockStep = PurchaseKeyHouse,
+                                 .upgradeStep = UpgradeKeyHouse,
+                                 .pad = {-0.5f, 0.0f, -3.4f},
+                                 .door = ChestCounterSpot,
+                                 .doorRadius = 0.9f,
+                                 .button = {1.6f, 2.6f, -1.8f}};
 inline constexpr Plot Smithy{.id = 3, .unlockStep = PurchaseSmithy, .upgradeStep = UpgradeSmithyGacha};
-inline constexpr Plot Lumbermill{.id = 4, .unlockStep = PurchaseWoodHouse, .upgradeStep = UpgradeWoodHouse,
-                                 .door = {-1.2f, 0.0f, -2.8f}, .doorRadius = 1.5f};
-inline constexpr Plot Quarry{.id = 5, .unlockStep = PurchaseStoneHouse, .upgradeStep = UpgradeStoneHouse,
-                             .door = {-1.2f, 0.0f, -2.8f}, .doorRadius = 1.5f};
-inline constexpr Plot Portal{.id = 6, .unlockStep = PurchasePortal, .body = {3.4f, 1.0f},
-                             .pad = {0.0f, 0.0f, -2.8f}, .doorRadius = 0.0f};
+inline constexpr Plot Lumbermill{.id = 4,
+                                 .unlockStep = PurchaseWoodHouse,
+                                 .upgradeStep = UpgradeWoodHouse,
+                                 .door = {-1.2f, 0.0f, -2.8f},
+                                 .doorRadius = 1.5f};
+inline constexpr Plot Quarry{.id = 5,
+                             .unlockStep = PurchaseStoneHouse,
+                             .upgradeStep = UpgradeStoneHouse,
+                             .door = {-1.2f, 0.0f, -2.8f},
+                             .doorRadius = 1.5f};
+inline constexpr Plot Portal{
+    .id = 6, .unlockStep = PurchasePortal, .body = {3.4f, 1.0f}, .pad = {0.0f, 0.0f, -2.8f}, .doorRadius = 0.0f};
 inline constexpr Plot CostumeShop{.id = 7, .unlockStep = PurchaseCostumeStore};
 
 }  // namespace plots

@@ -40,12 +40,18 @@ struct Trade {
     std::string_view swing;  ///< A state of the hunter's animator.
 };
 
-constexpr Trade Lumbering{BuildingData::Lumbermill, plots::Lumbermill, E_StackableItemType::Stackable_Wood,
-                          E_InteractionType::AxeChopping, Crop::Tree, "LumbermillTrees", "Models/Workers/Lumberjack",
-                          "Axe", "AxeChopping"};
-constexpr Trade Quarrying{BuildingData::Quarry, plots::Quarry, E_StackableItemType::Stackable_Rock,
-                          E_InteractionType::PickPicking, Crop::Rock, "QuarryRocks", "Models/Workers/Miner",
-                          "Pickaxe", "PickPicking"};
+constexpr Trade Lumbering{BuildingData::Lumbermill,
+                          plots::Lumbermill,
+                          E_StackableItemType::Stackable_Wood,
+                          E_InteractionType::AxeChopping,
+                          Crop::Tree,
+                          "LumbermillTrees",
+                          "Models/Workers/Lumberjack",
+                          "Axe",
+                          "AxeChopping"};
+constexpr Trade Quarrying{BuildingData::Quarry,           plots::Quarry, E_StackableItemType::Stackable_Rock,
+                          E_InteractionType::PickPicking, Crop::Rock,    "QuarryRocks",
+                          "Models/Workers/Miner",         "Pickaxe",     "PickPicking"};
 
 constexpr int NatureLevels = 3;
 /// Each level shows two more of them.
@@ -74,8 +80,9 @@ Model Lumberjack() {
 
 Model Miner() {
     Model worker = Person::Body({.shirt = Color::Hex(0xf08a2c), .gloves = palette::Leather, .trousers = palette::Iron});
-    const Shape helmet = Lathe({{0.4f, 0}, {0.58f, 0}, {0.58f, 0}, {0.47f, 0.07f}, {0.38f, 0.28f}, {0, 0.4f}}, 10).Shade(palette::Gold) +
-                         Rod({0, 0.2f, 0.34f}, {0, 0.22f, 0.52f}, 0.11f).Paint(palette::White);
+    const Shape helmet =
+        Lathe({{0.4f, 0}, {0.58f, 0}, {0.58f, 0}, {0.47f, 0.07f}, {0.38f, 0.28f}, {0, 0.4f}}, 10).Shade(palette::Gold) +
+        Rod({0, 0.2f, 0.34f}, {0, 0.22f, 0.52f}, 0.11f).Paint(palette::White);
     worker.Add("Head", helmet.Turned(-14, 0, 0).At(0, 1.42f, -0.03f));
     AddHunterTools(worker);
     return worker;
@@ -129,10 +136,10 @@ TemplatePtr WorkerTemplate(const Trade& trade) {
 }
 
 UI_StorePanel& AddStorePanel(Node& root, E_StackableItemType goods) {
-    const auto canvas = WorldCanvas(root, PilePlace + Vec3(0.0f, 1.9f, 0.0f)).Named("StorePanel");
+    const auto canvas = WorldCanvas(root, PilePlace + Vec3(0.0f, 1.7f, 0.0f)).Named("StorePanel");
     canvas.Add<BillBoarder>();
-    const auto counter = Counter(canvas, fmt::format("UserCurrency/Icons/{}", Enum::Name(goods))).Width(200.0f);
-    counter.GetNode().SetLocalScale(1.2f);
+    const auto counter = Counter(canvas, fmt::format("UserCurrency/Icons/{}", Enum::Name(goods))).Width(180.0f);
+    counter.GetNode().SetLocalScale(1.1f);
     auto& panel = canvas.Add<UI_StorePanel>();
     panel._canvas = canvas;
     panel.IMG_Icon = counter.Part<Image>("Icon");

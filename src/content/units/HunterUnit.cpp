@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/YieldsToWorld.h"
 #include "world/characters/player/Player.h"
 #include "world/characters/player/PlayerJoypad.h"
 #include "world/characters/player/PreviewPlayer.h"
@@ -94,6 +95,7 @@ SpritePtr JoypadFrame() {
 void BuildJoypad(Node& root) {
     auto& joypad = root.Add<PlayerJoypad>();
     auto viewport = kit::Place(root).Fill().Blocking();
+    viewport.Add<YieldsToWorld>();
     auto frame = kit::Picture(viewport, JoypadFrame()).Named("Frame").At(Align::BottomLeft).Grouped(0.0f);
 
     joypad._interactable = true;

@@ -12,9 +12,15 @@ using namespace kit;
 /// Low on the screen, so that the building is seen to grow above it, with room below for the guide arrow.
 constexpr float FrameLift = 130.0f;
 
+void BuildLine(Node& root) {
+    const auto line = AsInfoPanel(root);
+    Place(line->IMG_Icon->GetNode()).Size(side::Normal);
+    line->TMP_Label->SetFontSize(font::Large);
+}
+
 BuildingUpgradeView::Lines AddLines(Node& parent) {
-    const auto well = Well(parent).AsRow(gap::Loose * 1.5f).Aligned(Align::Center).Pad(gap::Normal).HugHeight();
-    return {Template::Make("Line", [](Node& line) { AsInfoPanel(line); }), well};
+    const auto well = Well(parent).AsRow(gap::Loose).Aligned(Align::Center).Pad(gap::Normal).HugHeight();
+    return {Template::Make("Line", BuildLine), well};
 }
 
 Piece<Image> AddButtonFace(Node& button, Tone tone) {
@@ -33,7 +39,7 @@ void BuildUpgradeView(Node& root) {
     view.TMP_BuildingName = popup.title;
 
     const auto heading = Row(popup.content);
-    view.TMP_TitleLevel = Badge(heading, "Lv1", Tone::Gold).Part<Text>("Value");
+    view.TMP_TitleLevel = Label(heading, {}, font::Large).Tinted(Tone::Gold);
     Spacer(heading);
     view.TMP_InfoLevel = Plain(heading);
     view._upgradePanel = AddLines(popup.content);

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/YieldsToWorld.h"
 
 namespace Engine::Interface {
 
@@ -230,18 +231,24 @@ void Draw(DrawList& list) {
 }
 
 Graphic* HitTest(Vec2 screenPosition) {
+    Graphic* yielding = nullptr;
     for (const Canvas* canvas : SortedCanvases() | std::views::reverse) {
         const Inherited inherited = InheritedFrom(&canvas->GetNode());
-        const bool isAwake = !Application::IsPaused() || canvas->WorksWhilePaused() || canvas->Root().WorksWhilePaused();
-        if (!isAwake || !inherited.isShown || !inherited.blocksPointers) {
+        const bool isAwake =
+            !Application::IsPaused() || canvas->WorksWhilePaused() || canvas->Root().WorksWhilePaused();
+        if (!isAwake || !inherited.isShown || !inherited.blocksPointers ||
+            (yielding != nullptr && !canvas->IsWorldSpace())) {
             continue;
         }
         const std::optional<Vec3> world = canvas->ScreenToWorld(screenPosition);
         if (Graphic* target = world ? TargetAt(canvas->GetNode(), *world) : nullptr) {
-            return target;
+            if (target->GetNode().Get<YieldsToWorld>() == nullptr) {
+                return target;
+            }
+            yielding = target;
         }
     }
-    return nullptr;
+    return yielding;
 }
 
 Node* PressReceiverAt(Vec2 screenPosition) {

@@ -1,3 +1,4 @@
+#include "content/economy/Harvestables.h"
 #include "data/statics/BuildingBonFireData.h"
 #include "data/statics/BuildingChestStoreData.h"
 #include "data/statics/BuildingLumberMillData.h"
@@ -32,7 +33,7 @@ TEST_F(BuildingTest, OnlyItsOwnStepPutsABuildingOnSaleAndNeverASecondTime) {
 TEST_F(BuildingTest, EveryUnitOfAPurchaseAndAnUpgradeIsAccountedForAcrossAQuitInMidPayment) {
     const auto paid = [] { return Building(MillId).Controller()->GetPaidValues().ValueOr(Stackable_Wood); };
     EarlierRun([&] {
-        Begin();
+        WaitUntilIdle();
         Install(BonfireId, 2);
         Give(Stackable_Wood, 68);
         UserCurrencyManager::AddStackableItem_Cargo(Stackable_Wood, 5);
@@ -58,9 +59,40 @@ TEST_F(BuildingTest, EveryUnitOfAPurchaseAndAnUpgradeIsAccountedForAcrossAQuitIn
     EXPECT_EQ(Building(MillId).CurLevel(), 2);
     EXPECT_EQ(Owned(Stackable_Wood), 3);
     EXPECT_TRUE(Shows("Lv2"));
-    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Build_SpecificBuilding_LevelUp, MillId), 2);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Build_SpecificBuilding_LevelUp, MillId),
+              2);
     ASSERT_EQ(Building(MillId)._buildingCore->ModelFullBuilt().ChildCount(), 1);
     EXPECT_EQ(Building(MillId)._buildingCore->ModelFullBuilt().Child(0).Name(), "Lumbermill_2");
+}
+
+TEST_F(BuildingTest, ChoppedWoodIsCarriedHomeAndPaysForABuildingAndItsUpgrade) {
+    constexpr Vec3 Tree{-2.0f, 0.0f, 4.0f};
+    furnish = [camp = furnish, Tree](Node& yard) {
+        camp(yard);
+        Content::AddHarvestable(yard, Content::Crop::Tree, 1, Tree);
+    };
+    Begin();
+    Install(BonfireId, 2);
+    WalkTo(Tree - Math::Forward * 1.3f);
+    ASSERT_TRUE(RunUntil([] { return UserCurrencyManager::CheckCargoMaxed(); }, 300));
+    const std::int64_t chopped = Carried(Stackable_Wood);
+    ASSERT_GE(chopped, 30);
+    EXPECT_EQ(Owned(Stackable_Wood), 0);
+
+    WalkToPad(BonfireId);
+    Wait(2);
+    EXPECT_EQ(Carried(Stackable_Wood), 0);
+    EXPECT_EQ(Owned(Stackable_Wood), chopped);
+
+    PutOnSale(ChestHouseId);
+    WalkToPad(ChestHouseId);
+    ASSERT_TRUE(RunUntil([] { return Building(ChestHouseId).IsInstalled(); }));
+    EXPECT_EQ(Owned(Stackable_Wood), chopped - 10);
+
+    OpenUpgradeView(ChestHouseId);
+    Tap("BTN_Upgrade");
+    EXPECT_EQ(Building(ChestHouseId).CurLevel(), 2);
+    EXPECT_EQ(Owned(Stackable_Wood), chopped - 30);
 }
 
 TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {
@@ -96,7 +128,7 @@ TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {
 
 TEST_F(BuildingTest, ALoadedBonfireStillStrengthensTheHunterAndBanksHisCargo) {
     EarlierRun([this] {
-        Begin();
+        WaitUntilIdle();
         Install(BonfireId, 8);
     });
     Begin();
@@ -115,7 +147,7 @@ TEST_F(BuildingTest, ALoadedBonfireStillStrengthensTheHunterAndBanksHisCargo) {
 
 TEST_F(BuildingTest, ACrashRightAfterBuyingThePortalKeepsItsButton) {
     EarlierRun([this] {
-        Begin();
+        WaitUntilIdle();
         PutOnSale(PortalId);
         Give(Stackable_Wood, 40);
         Give(Stackable_Rock, 40);

@@ -7,9 +7,20 @@
 #include "economy/buildings/CampTest.h"
 #include "economy/buildings/workers/Worker.h"
 #include "economy/interaction/HarvestableObject.h"
+#include "world/world/GameStarter.h"
 
 namespace Zentoria {
 namespace {
+
+/// Has every frame of the loading last longer than a second.
+class SlowLoading final : public Component {
+    void OnCreate() override { Time::SetScale(90.0f); }
+    void LateUpdate() override {
+        if (GameStarter::LoadFinished()) {
+            Time::SetScale(1.0f);
+        }
+    }
+};
 
 class WareHouseTest : public CampTest {
 protected:
@@ -20,7 +31,7 @@ protected:
     /// Builds a mill whose saved stock is that, and stays away for that long.
     void LeaveMill(std::int64_t stock, double secondsAway) {
         EarlierRun([&] {
-            Begin();
+            WaitUntilIdle();
             Install(MillId);
             EXPECT_EQ(Stored(), 0);
             House().Controller()->SetCurStorgeAmount(stock);
@@ -41,7 +52,8 @@ TEST_F(WareHouseTest, EveryWorkerDeliversAndNoTwoShareATarget) {
             std::set<const HarvestableObject*> worked;
             for (const int id : {MillId, QuarryId}) {
                 for (const Worker* worker : Crew(id)) {
-                    if (worker->State() == WorkerStateType::Task && !worked.insert(worker->GetCurrentTaskTarget()).second) {
+                    if (worker->State() == WorkerStateType::Task &&
+                        !worked.insert(worker->GetCurrentTaskTarget()).second) {
                         ADD_FAILURE() << "Two workers on one target";
                         return true;
                     }
@@ -58,6 +70,7 @@ TEST_F(WareHouseTest, EveryWorkerDeliversAndNoTwoShareATarget) {
     EXPECT_EQ(Stored(MillId), 15);
     EXPECT_EQ(Stored(QuarryId), 15);
     EXPECT_EQ(House().Controller()->CurStorgeAmount(), 15);
+    WalkTo(House().WarehouseTransform().Position() - Math::Forward * 3.5f);
     EXPECT_TRUE(Shows("15/700"));
 }
 
@@ -74,12 +87,21 @@ TEST_F(WareHouseTest, AWorkerWhoseTreeAnUpgradeReplacesFindsAnother) {
 TEST_F(WareHouseTest, TimeAwayFillsTheStoreOnceEvenIfThePlayerLeavesAtOnce) {
     LeaveMill(10, 1800);
     EarlierRun([this] {
-        Launch();
         EXPECT_EQ(Stored(), 60);
         Wait(2.5);
         notes["left"] = DateTime::Now().ticks;
     });
     options.now = DateTime{notes["left"].get<std::int64_t>()};
+    Launch();
+    EXPECT_EQ(Stored(), 60);
+}
+
+TEST_F(WareHouseTest, ASlowLoadDoesNotWipeTheTimeAway) {
+    LeaveMill(10, 1800);
+    furnish = [camp = furnish](Node& yard) {
+        camp(yard);
+        yard.Add<SlowLoading>();
+    };
     Launch();
     EXPECT_EQ(Stored(), 60);
 }
@@ -116,7 +138,7 @@ TEST_F(WareHouseTest, AnHourAwayFillsItAndGatheringStopsAtAFullCargo) {
 
 TEST_F(WareHouseTest, ASavedLevelAboveTheTableIsItsTopLevel) {
     EarlierRun([this] {
-        Begin();
+        WaitUntilIdle();
         Install(MillId);
         SaveDataManager::GetData<SaveData_Building>()->LoadBuildingStatusBase(MillId)->SetLevel(40);
     });
