@@ -11,6 +11,7 @@
 #include "economy/buildings/kinds/CostumeStore.h"
 #include "economy/buildings/kinds/Ladder.h"
 #include "economy/buildings/kinds/Portal.h"
+#include "economy/buildings/kinds/Smithy.h"
 #include "economy/chests/ChestStore.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavObstacle.h"
@@ -76,6 +77,12 @@ void BuildChestHouse(Node& root) {
     Node& front = root.AddChild("Front");
     front.SetLocalEulerAngles(TowardCamera);
     store.BuildingRange().GetNode().SetParent(&front);
+}
+
+void BuildSmithy(Node& root) {
+    auto& smithy = root.Add<Smithy>();
+    AssembleBuilding(smithy, plots::Smithy);
+    AddDoormat(smithy, "anvil");
 }
 
 void BuildPortal(Node& root) {
@@ -149,6 +156,7 @@ void RegisterBuildings() {
     RegisterWorkshops();
     Template::Register(fmt::format("{}{}", CampFolder, BuildingData::Bonfire), BuildBonfire);
     Template::Register(fmt::format("{}{}", CampFolder, BuildingData::ChestHouse), BuildChestHouse);
+    Template::Register(fmt::format("{}{}", CampFolder, BuildingData::Smithy), BuildSmithy);
     Template::Register(fmt::format("{}{}", CampFolder, BuildingData::Portal), BuildPortal);
     Template::Register(fmt::format("{}{}", CampFolder, BuildingData::CostumeShop), BuildCostumeShop);
     Template::Register(BuildEffectPath, BuildBuildEffect);
@@ -170,10 +178,7 @@ void PlaceBuildings(World& world, Node& parent, const BuildingSpots& spots) {
                                   {BuildingData::Quarry, spots.quarry},
                                   {BuildingData::Portal, spots.portal},
                                   {BuildingData::CostumeShop, spots.costumeShop}}) {
-        // TODO(buildings): a missing template is an error once the smithy has its own.
-        if (const TemplatePtr origin = Template::Load(fmt::format("{}{}", CampFolder, key))) {
-            place(*origin, at);
-        }
+        place(*Template::Load(fmt::format("{}{}", CampFolder, key)), at);
     }
 
     const auto placeAscent = [&](std::string_view key, int id, E_TutoProgress step, Way way, Ascent ends) {
