@@ -122,7 +122,8 @@ enum class Way { Ladder, Stair };
 void BuildAscent(Node& root, int id, E_TutoProgress step, Way way, Vec3 top) {
     const Vec3 ahead = Math::Normalize(Math::Flat(top));
     auto& ladder = root.Add<Ladder>();
-    AssembleBuilding(ladder, {.id = id, .unlockStep = step, .body = {}, .pad = -ahead * PadBeforeFoot, .doorRadius = 0});
+    AssembleBuilding(ladder,
+                     {.id = id, .unlockStep = step, .body = {}, .pad = -ahead * PadBeforeFoot, .doorRadius = 0});
     ladder._effectScale = 0.6f;
 
     const BuildingCore& core = *ladder._buildingCore;
@@ -142,6 +143,10 @@ void BuildAscent(Node& root, int id, E_TutoProgress step, Way way, Vec3 top) {
     if (way == Way::Stair) {
         up._yCurve = Curve::EaseOut();
         up._moveDuration = 0.9f;
+        // The middle of the flight, short of both ends, so that nobody walks into it from the side.
+        Node& steps = built.AddChild("Steps", Math::Flat(top) * 0.42f);
+        steps.SetLocalRotation(Math::LookRotation(ahead));
+        steps.Add<NavObstacle>().SetBox({2.4f, 1.0f, Math::Length(Math::Flat(top)) * 0.3f});
     }
     ShortCutObject& down = AddJump(built, top - ahead * DescentBeforeTop, -ahead * LandingBeforeFoot);
     down.GetNode().SetName("WayDown");
