@@ -122,6 +122,7 @@ void ProgramLoader::Release() {
     // TODO(lead): release the remaining managers in order.
     SaveDataManager::Release();
     EnemyPoolManager::ReleasePool();
+    StackableItemPool::Release();
     SoundManager::Release();
     CameraManager::Release();
     GlobalEventManager::Release();
