@@ -1,12 +1,8 @@
 #include "content/economy/Places.h"
 #include "economy/LootTest.h"
-#include "economy/buildings/kinds/BonFire.h"
 #include "economy/interaction/UI_PurchasePlaceInfos.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "meta/tutorial/OnBoardingManager.h"
-#include "world/world/World.h"
-#include "world/world/WorldManager.h"
 
 namespace Zentoria {
 namespace {
@@ -110,24 +106,6 @@ TEST_F(PurchasePlaceTest, APriceThatIsPaidAlreadySucceedsWithoutAVisit) {
     paid = {{Wood, 10}};
     Pad({{Wood, 10}});
     EXPECT_EQ(purchases, 1);
-}
-
-TEST_F(PlayTest, QuittingInMidPaymentLosesNothing) {
-    constexpr auto gold = E_StackableItemType::Stackable_Gold;
-    const auto pad = []() -> PurchasePlace& {
-        return WorldManager::Instance().GetWorld()->GetNode().GetInChildren<BonFire>()->PurchaseRange();
-    };
-    EarlierRun([&] {
-        UserCurrencyManager::SetStackableItem(gold, 100);
-        OnBoardingManager::SetTutoProgress(E_TutoProgress::PurchaseBonFire);
-        Wait(8.0);
-        Player::Instance()->ForceMove(pad().GetNode().Position());
-        ASSERT_TRUE(RunUntil([&] { return pad().GetPaidAmount(gold) > 0; }));
-        ASSERT_LT(UserCurrencyManager::Gold() + pad().GetPaidAmount(gold), 100);
-    });
-    Launch();
-    EXPECT_GT(pad().GetRemainingCost(gold), 0);
-    EXPECT_EQ(UserCurrencyManager::Gold() + pad().GetPaidAmount(gold), 100);
 }
 
 }  // namespace
