@@ -115,7 +115,7 @@ void DefineRoundBash() {
 void DefineTentacle() {
     static constexpr int Segments = 5;
     static constexpr float SegmentLength = 0.95f;
-    static constexpr float Base = -0.9f;
+    static constexpr float Base = -0.7f;
     static constexpr float Slam = 0.65f;
     DefineBullet(BulletData::B_Tentacle_HitBox, [](Node& root) { HitLane(root, 2.2f, Base - 0.4f, 2.6f); });
     DefineEffect(EffectData::FX_Tentacle, [](Node& root) {
@@ -150,7 +150,7 @@ void DefineTentacle() {
                 const Vec3 down{index == 0 ? 68.0f : index == 1 ? 24.0f : 2.0f, 0, 0};
                 clip.Turn(Nth("Segment", index), {{0, {12, 0, -14}},
                                                   {0.25f, {0, 0, 14}},
-                                                  {Slam - 0.12f, {-16, 0, 0}},
+                                                  {Slam - 0.12f, {-8, 0, 0}},
                                                   {Slam, down, Ease::In},
                                                   {0.9f, down},
                                                   {1.25f, {5, 0, 12}}});

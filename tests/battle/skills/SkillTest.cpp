@@ -45,6 +45,7 @@ void SkillTest::Toughen(CharacterBase& unit) {
     stat.SetMaxHp(1'000'000'000);
     stat.SetCritDamage(1.0f);
     stat.SetDodgeRate(0.0f);
+    stat.SetSkillDamageMult(1.0f);
     unit.ResetFullHp();
 }
 

@@ -3,6 +3,7 @@
 #include "battle/skills/aiming/SkillAimingManager.h"
 #include "battle/skills/hud/SkillCoolTimeViewList.h"
 #include "data/statics/SkillData.h"
+#include "data/statics/WeaponData.h"
 #include "engine/ui/Image.h"
 #include "gear/weapons/WeaponManager.h"
 #include "runtime/TimeManager.h"
@@ -44,9 +45,9 @@ TEST_P(EveryWeaponSkill, DealsWhatItsRowPromisesInOneUse) {
         container.RemoveSkillBase(&skill);
         Wait(2.0);
 
-        const UnitStat stat = isFlying ? weapon.OriginStat() : Hunter().OriginStat();
-        const float share = row.IsBasicAttack ? 1.0f / (stat.OriginAtkSpd() * stat.SplashAtkCount()) : row.TotalDPSMult;
-        const float promised = share * static_cast<float>(stat.DPS());
+        const WeaponData& kind = *weapon.Data();
+        const float share = row.IsBasicAttack ? 1.0f / (kind.AtkSpeed * kind.SplashAtkCount) : row.TotalDPSMult;
+        const float promised = share * static_cast<float>(Attack + weapon.Status()->DPS());
         EXPECT_NEAR(static_cast<float>(wounds.Total()), promised, 0.02f * promised);
         EXPECT_GE(std::ssize(wounds.amounts), row.BulletCount);
         Dismiss(dummy);
