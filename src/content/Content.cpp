@@ -9,6 +9,7 @@
 #include "content/kit/ui/Icons.h"
 #include "content/kit/ui/Toast.h"
 #include "content/models/Models.h"
+#include "content/scenes/BattleLayers.h"
 #include "content/scenes/CameraRig.h"
 #include "content/scenes/GameLayers.h"
 #include "content/scenes/LoadingScene.h"
@@ -34,6 +35,7 @@ void RegisterAll() {
     RegisterCameraRig();
     kit::RegisterToast();
     RegisterModels();
+    RegisterBattleLayers();
     RegisterBattleEffects();
     RegisterHunterUnit();
     RegisterViews();

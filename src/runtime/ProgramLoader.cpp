@@ -1,9 +1,13 @@
 #include "runtime/ProgramLoader.h"
 
 #include "app/App.h"
+#include "battle/AbilityManager.h"
 #include "battle/BattleManager.h"
+#include "battle/TotalPowerManager.h"
+#include "battle/numbers/DmgFontManager.h"
 #include "battle/skills/BattleSkillManager.h"
 #include "battle/skills/aiming/SkillAimingManager.h"
+#include "battle/views/MainPlayerHPBarView.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/statics/Parser.h"
@@ -20,6 +24,8 @@
 #include "runtime/SO_ConfigData.h"
 #include "runtime/TimeManager.h"
 #include "runtime/camera/CameraManager.h"
+#include "runtime/pools/BulletPoolManager.h"
+#include "runtime/pools/EffectPoolManager.h"
 #include "runtime/pools/EnemyPoolManager.h"
 #include "runtime/sound/SoundManager.h"
 #include "runtime/views/UIGroupManager.h"
@@ -71,7 +77,8 @@ void ProgramLoader::PrepareStaticDatas() {
 }
 
 void ProgramLoader::LoadPools() {
-    // TODO(battle): BulletPoolManager::Init(); EffectPoolManager::Init();
+    BulletPoolManager::Init();
+    EffectPoolManager::Init();
     EnemyPoolManager::Init();
     StackableItemPool::Init();
 }
@@ -91,7 +98,8 @@ void ProgramLoader::InitSingletons() {
     CacheResourceManager::Init();
     Node& battleEffects = Layer(UILayerType::RTF_BattleEffect);
     CharacterHUDManager::Init(&battleEffects);
-    // TODO(battle): DmgFontManager::Init(battleEffects); AbilityManager::Init();
+    DmgFontManager::Init(battleEffects);
+    AbilityManager::Init();
 
     OnBoardingManager::Init();
     QuestManager::Init();
@@ -102,14 +110,14 @@ void ProgramLoader::InitSingletons() {
     CostumeManager::Init();
     WorldManager::Init();
     InitHunter();
-    // TODO(battle): TotalPowerManager::Init();
+    TotalPowerManager::Init();
 }
 
 void ProgramLoader::InitHunter() {
     const Ref<Player> hunter = Player::LoadAndInstantiate();
     const Ref<PanelJoypad> joypad = PlayerJoypad::LoadAndInstantiate(Layer(UILayerType::RTF_Joystick));
     BattleManager::Init(*hunter, *joypad);
-    // TODO(battle): BattleManager::RegistView_HPBarView(MainPlayerHPBarView::LoadAndInstantiate(RTF_LobbyMain));
+    BattleManager::RegistView_HPBarView(MainPlayerHPBarView::LoadAndInstantiate(Layer(UILayerType::RTF_LobbyMain)));
 }
 
 void ProgramLoader::InitViews() {
@@ -120,7 +128,10 @@ void ProgramLoader::InitViews() {
 
 void ProgramLoader::Release() {
     // TODO(lead): release the remaining managers in order.
+    TotalPowerManager::Release();
     SaveDataManager::Release();
+    BulletPoolManager::ReleasePool();
+    EffectPoolManager::Release();
     EnemyPoolManager::ReleasePool();
     StackableItemPool::Release();
     SoundManager::Release();
@@ -128,8 +139,11 @@ void ProgramLoader::Release() {
     GlobalEventManager::Release();
     SkillAimingManager::Release();
     CharacterHUDManager::Release();
+    DmgFontManager::Release();
+    AbilityManager::Release();
     UserCurrencyManager::Release();
     WorldManager::Release();
+    BattleManager::Release();
     UIGroupManager::Release();
     CacheResourceManager::Release();
     ViewManager::Release();

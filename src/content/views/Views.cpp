@@ -1,5 +1,6 @@
 #include "content/views/Views.h"
 
+#include "content/views/BattleViews.h"
 #include "content/views/BuildingViews.h"
 #include "content/views/CargoViews.h"
 #include "content/views/ChestViews.h"
@@ -16,6 +17,7 @@ namespace Zentoria::Content {
 void RegisterViews() {
     RegisterGameCanvas();
     RegisterBuildingViews();
+    RegisterBattleViews();
     RegisterSkillViews();
     RegisterCargoViews();
     RegisterCounterViews();

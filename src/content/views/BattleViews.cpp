@@ -1,0 +1,123 @@
+#include "content/views/BattleViews.h"
+
+#include "battle/numbers/DmgFontManager.h"
+#include "battle/views/MainPlayerHPBarView.h"
+#include "battle/views/TotalPowerToastView.h"
+#include "content/kit/ui/Ui.h"
+#include "engine/animation/Animator.h"
+
+namespace Zentoria::Content {
+
+namespace {
+
+namespace palette = kit::palette;
+
+struct NumberStyle {
+    std::string_view path;
+    E_DmgFontType type;
+    Color color;
+    float fontSize;
+    float punch;  ///< Its size at the moment it lands.
+    Vec3 drift;
+};
+
+// What the hunter suffers sinks and what he deals rises, so the two never read as one.
+constexpr NumberStyle NumberStyles[] = {
+    {DmgFontManager::PATH_DMGFONT_NORMAL, E_DmgFontType::DF_Normal, palette::White, 36, 1.45f, {0, 52, 0}},
+    {DmgFontManager::PATH_DMGFONT_ALLY, E_DmgFontType::DF_Ally, palette::Gem, 30, 1.35f, {0, 44, 0}},
+    {DmgFontManager::PATH_DMGFONT_CRIT, E_DmgFontType::DF_Critical, palette::Gold, 52, 1.7f, {0, 56, 0}},
+    {DmgFontManager::PATH_DMGFONT_PLAYER, E_DmgFontType::DF_Player, palette::Danger, 38, 1.5f, {34, -30, 0}},
+    {DmgFontManager::PATH_DMGFONT_HEAL, E_DmgFontType::DF_Heal, palette::Health, 30, 1.15f, {-34, 48, 0}},
+};
+
+AnimatorControllerPtr NumberAnimator(const NumberStyle& style) {
+    AnimationClip pop(0.5f);
+    pop.Grow("Number", {{0, 0.7f}, {0.05f, style.punch, Ease::Out}, {0.17f, 1}, {0.38f, 1}, {0.5f, 0.6f, Ease::In}})
+        .Move("Number", {{0, {}}, {0.5f, style.drift, Ease::Out}})
+        .Fade("Number", {{0.38f, 1}, {0.5f, 0, Ease::In}});
+    if (style.type == E_DmgFontType::DF_Critical) {
+        pop.Turn("Number", {{0, {0, 0, 16}}, {0.3f, {0, 0, -5}, Ease::Elastic}});
+    }
+    return AnimatorController::Single("Pop", pop);
+}
+
+void BuildNumber(Node& root, const NumberStyle& style, const AnimatorControllerPtr& animator) {
+    auto& font = root.Add<DmgFont>();
+    font._dmgFontType = style.type;
+    font._canvasGroup = kit::Place(root).Size(0).Grouped(0);
+    font._TXT_Dmg = kit::Label(root, "0", style.fontSize).Named("Number").Size(260, 80).Tinted(style.color);
+    font._anim = root.Add<Animator>(animator);
+}
+
+void BuildNumberManager(Node& root) {
+    auto& manager = root.Add<DmgFontManager>();
+    kit::Place(root).Fill();
+    manager._tf_healFont_Parent = kit::Layer(root, "Heal");
+    manager._tf_allyDmgFont_Parent = kit::Layer(root, "Ally");
+    manager._tf_normalDmgFont_Parent = kit::Layer(root, "Normal");
+    manager._tf_playerDmgFont_Parent = kit::Layer(root, "Player");
+    manager._tf_critDmgFont_Parent = kit::Layer(root, "Critical");
+}
+
+void BuildHpBar(Node& root) {
+    auto& view = root.Add<MainPlayerHPBarView>();
+    kit::Place(root).Fill();
+    auto corner = kit::Area(kit::SafeArea(root)).Size(304, view.C_HPBAR_SIZE_Y).At(Align::TopLeft, {16, 84});
+
+    auto bar = kit::Bar(corner, kit::Tone::Positive)
+                   .Width(view.C_HPBAR_SIZE_X_MAX)
+                   .Pivot(Align::Left)
+                   .At(Align::Left, {44, 0});
+    view._progressBar = bar;
+    view._rect = bar;
+    kit::Icon(corner, "heart", kit::side::Small).At(Align::Left, {6, 0});
+
+    auto cheat = kit::Make<Button>(corner, "BTN_Cheat").Fill().Hidden();
+    view.BTN_Cheat = cheat;
+}
+
+AnimatorControllerPtr PowerToastAnimator() {
+    AnimationClip hidden;
+    hidden.Fade("Toast", {{0, 0}});
+    AnimationClip show(0.3f);
+    show.Fade("Toast", {{0, 0}, {0.1f, 1}})
+        .Grow("Toast", {{0, 0.6f}, {0.3f, 1, Ease::Back}})
+        .Move("Toast", {{0, {0, -30, 0}}, {0.3f, {}, Ease::Out}});
+    AnimationClip hide(0.25f);
+    hide.Fade("Toast", {{0, 1}, {0.25f, 0}}).Move("Toast", {{0, {}}, {0.25f, {0, 40, 0}, Ease::In}});
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->Add("Hidden", hidden);
+    controller->Add("Show", show);
+    controller->Add("Hide", hide);
+    return controller;
+}
+
+void BuildPowerToast(Node& root) {
+    auto& view = root.Add<TotalPowerToastView>();
+    kit::Place(root).Fill();
+    auto toast = kit::Panel(root, kit::Tone::Dark).Named("Toast").AsRow().Pad(kit::PanelPadding).HugWidth().HugHeight();
+    toast.At(Align::Center, {0, 300}).Grouped(0);
+    kit::Icon(toast, "swords");
+    kit::Label(toast, "Power").Tinted(kit::Tone::Gold);
+    view.TMP_TotalPower = kit::Title(toast, "0");
+    view.IMG_Arrow = kit::Icon(toast, "increase", kit::side::Small);
+    view.TMP_Delta = kit::Label(toast, "0", kit::font::Large);
+    view._spr_UpArrow = kit::IconSprite("increase");
+    view._spr_DownArrow = kit::IconSprite("decrease");
+    view.AMT_Show = root.Add<Animator>(PowerToastAnimator());
+}
+
+}  // namespace
+
+void RegisterBattleViews() {
+    Template::Register(DmgFontManager::ORIGIN_PATH, &BuildNumberManager);
+    for (const NumberStyle& style : NumberStyles) {
+        Template::Register(
+            style.path, [&style, animator = NumberAnimator(style)](Node& root) { BuildNumber(root, style, animator); });
+    }
+    Template::Register(MainPlayerHPBarView::PATH_INSTANCE, &BuildHpBar);
+    Template::Register("UI/Views/TotalPowerToastView", &BuildPowerToast);
+}
+
+}  // namespace Zentoria::Content
