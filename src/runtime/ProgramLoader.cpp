@@ -14,6 +14,7 @@
 #include "economy/chests/ChestManager.h"
 #include "economy/stackables/StackableItemPool.h"
 #include "gear/costumes/CostumeManager.h"
+#include "gear/gacha/GachaManager.h"
 #include "gear/weapons/WeaponManager.h"
 #include "meta/lobby/offer/IngameRVManager.h"
 #include "meta/quests/QuestManager.h"
@@ -88,7 +89,7 @@ void ProgramLoader::InitSingletons() {
     TimeManager::Init();
     SoundManager::Init();
     CameraManager::Init();
-    // TODO(gear): GachaManager::Init();
+    GachaManager::Init();
     GlobalEventManager::Init();
     SkillAimingManager::Init();
     BattleSkillManager::Init();
@@ -136,6 +137,7 @@ void ProgramLoader::Release() {
     StackableItemPool::Release();
     SoundManager::Release();
     CameraManager::Release();
+    GachaManager::Release();
     GlobalEventManager::Release();
     SkillAimingManager::Release();
     CharacterHUDManager::Release();

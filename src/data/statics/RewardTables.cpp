@@ -67,15 +67,14 @@ void Grant(const RewardGroupData& row, std::vector<ItemFormFillInfo>& rewards) {
             break;
         case E_ItemType::Weapon:
             if (const WeaponData* weapon = WeaponData::Get(row.RewardParam)) {
-                // TODO(gear): const int uniqueId = WeaponManager::AcquireWeapon(weapon->id, true, true, 0);
-                const int uniqueId = 0;
+                const int uniqueId = Zentoria::WeaponManager::AcquireWeapon(weapon->id, true, true);
                 rewards.push_back(
                     ItemFormFillInfo::CreateFillInfo_Weapon(uniqueId, weapon->id, weapon->Rarity_Enum, 0, false));
             }
             break;
         case E_ItemType::Exp: rewards.push_back(ItemFormFillInfo::CreateFillInfo_EXP(amount)); break;
         case E_ItemType::Weapon_Rarity:
-            // TODO(gear): rewards.push_back(WeaponManager::AcquireRandomWeapon(row.RewardParam));
+            rewards.push_back(Zentoria::WeaponManager::AcquireRandomWeapon(row.RewardParam));
             break;
         default: break;
     }

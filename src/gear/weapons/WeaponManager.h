@@ -14,8 +14,9 @@ namespace Quillfen::Statics {
 struct WeaponData;
 }
 namespace Zentoria::Common {
+class ItemFormFillInfo;
 class WeaponFormInfo;
-}
+}  // namespace Zentoria::Common
 namespace Zentoria::SaveData {
 class SaveData_Weapon;
 }
@@ -66,6 +67,15 @@ public:
     static void HideAllRedDot();
     static void ShowDetailView(const WeaponFormInfo& formInfo, Callback<> onClose = {});
     static void ReserveSave();
+
+    // Random weapons (WeaponManagerDraws.cpp)
+
+    /// By the odds of that group. The record's unique id is 0 when no weapon came of it.
+    static ItemFormFillInfo AcquireRandomWeapon(int gachaRateGroupId);
+    static WeaponStatusPtr AcquireRandomWeaponStatus(int gachaRateGroupId);
+    static void AddGachaCount(E_Rarity rarity);
+    /// 0 for `NONE`.
+    static int CheatRandomWeaponId(E_Rarity rarity);
 
     // What is equipped
 
