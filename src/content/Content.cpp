@@ -20,6 +20,7 @@
 #include "content/units/Units.h"
 #include "content/views/ServiceViews.h"
 #include "content/views/Views.h"
+#include "content/weapons/Weapons.h"
 #include "engine/scene/Application.h"
 
 namespace Zentoria::Content {
@@ -37,6 +38,7 @@ void RegisterAll() {
     RegisterModels();
     RegisterBattleLayers();
     RegisterBattleEffects();
+    RegisterWeapons();
     RegisterHunterUnit();
     RegisterViews();
     RegisterPickups();

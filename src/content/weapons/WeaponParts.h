@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "content/kit/Shapes.h"
+
+/// What weapons are made of. They are drawn upright, as on a sheet of paper: the grip at the origin, the blade or
+/// barrel along +y, and the side that their icon shows toward +z.
+namespace Zentoria::Content::weapons {
+
+using kit::Shape;
+
+/// How a rarity shows on a weapon.
+struct Grade {
+    int rank;  ///< From 1, common, to 8.
+    Color jewel;
+    Color metal;  ///< Of guards, bands and pommels.
+
+    static Grade OfRank(int rank);
+};
+
+struct Design {
+    std::string_view prefab;  ///< As in the weapon table, where it names the icon too.
+    Shape (*make)(const Grade& grade);
+    bool skillWindsUp = false;  ///< Its skill needs a timing event for the wind-up before the one for the blow.
+};
+
+/// A category's weapons, from the commonest to the rarest.
+using Series = std::array<Design, 8>;
+
+const Series& Daggers();
+const Series& Swords();
+const Series& MorningStars();
+const Series& CrossBows();
+const Series& Guns();
+const Series& Wands();
+
+/// A cut across a blade.
+struct Section {
+    float y;
+    float halfWidth;
+    float x = 0.0f;  ///< Of its spine.
+};
+
+/// With a ridge along its spine and two sharp edges: also a leaf, a feather or a flame.
+Shape Blade(const std::vector<Section>& sections, Color spine, Color edge);
+/// A pointed blade that stands on the origin.
+Shape Leaf(float length, float halfWidth, Color spine, Color edge);
+/// A cut stone that shows on both sides of what it is set in.
+Shape Jewel(float radius, Color color);
+/// A cone from a point along a direction, which gives its length too.
+Shape Spike(Vec3 from, Vec3 direction, float radius, Color color);
+/// A ring of metal around the y axis.
+Shape Collar(float y, float radius, Color color);
+Shape Star(float radius, int points, Color color);
+/// A flash of lightning that stands on the origin.
+Shape Lightning(float length, Color color);
+/// Looks along +z.
+Shape Skull(float radius, Color eyes);
+/// Three tongues that stand on the origin.
+Shape Blaze(float height);
+
+/// A handle around the origin, with its pommel.
+Shape Grip(const Grade& grade, float halfLength, Color color);
+/// What rarity adds at that height: nothing at first, then a jewel, then fins, and at last a pair of wings.
+Shape Ornament(const Grade& grade, float y, float size = 1.0f);
+
+}  // namespace Zentoria::Content::weapons
