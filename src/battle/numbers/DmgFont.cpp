@@ -41,6 +41,7 @@ void DmgFont::PlayAnim(int hash) {
 
 void DmgFont::Show(CharacterBase& hitUnit, std::int64_t dmgAmount, bool isCrit) {
     SetIsVisible(true);
+    GetNode().SetAsLastSibling();  // The newest number stays legible in a pile.
     _pastTime = 0.0f;
     _anim->Rebind();
     _TXT_Dmg->SetText(Exrensions::To1000KFormat(dmgAmount));

@@ -57,6 +57,7 @@ void BuildPlayer(Node& root) {
                   {.layer = GameLayers::Player, .avoidancePriority = 0});
     hunter._stackPlace = AddBackPile(root);
     hunter._weaponSlotManager = root.AddChild("WeaponSlots").Add<WeaponSlotManager>();
+    hunter._weaponSlotManager->_orderProp_Radius = 1.35f;  // Clear of his big head.
     hunter._levelUpFX = AddLevelUpEffect(root);
 }
 

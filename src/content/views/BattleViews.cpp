@@ -12,6 +12,8 @@ namespace {
 
 namespace palette = kit::palette;
 
+constexpr float ClearOfHpBar = 16.0f;
+
 struct NumberStyle {
     std::string_view path;
     E_DmgFontType type;
@@ -45,7 +47,11 @@ void BuildNumber(Node& root, const NumberStyle& style, const AnimatorControllerP
     auto& font = root.Add<DmgFont>();
     font._dmgFontType = style.type;
     font._canvasGroup = kit::Place(root).Size(0).Grouped(0);
-    font._TXT_Dmg = kit::Label(root, "0", style.fontSize).Named("Number").Size(260, 80).Tinted(style.color);
+    font._TXT_Dmg = kit::Label(root, "0", style.fontSize)
+                        .Named("Number")
+                        .Size(260, 80)
+                        .At(Align::Center, {0, ClearOfHpBar})
+                        .Tinted(style.color);
     font._anim = root.Add<Animator>(animator);
 }
 

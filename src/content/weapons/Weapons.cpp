@@ -21,7 +21,7 @@ struct Category {
 
 constexpr Vec3 EdgeDown{0, 90, 90};
 constexpr Vec3 FaceUp{-90, 180, 0};
-constexpr IconView FromTheSide{.yaw = 78, .pitch = 8, .roll = -45};
+constexpr IconView FromTheSide{.yaw = -80, .pitch = 8, .roll = -45};
 
 void BuildWeapon(Node& root, std::string_view model, AnimatorControllerPtr controller) {
     auto& weapon = root.Add<Weapon>();
@@ -51,7 +51,7 @@ void RegisterWeapons() {
         {E_WeaponCategory::Sword, weapons::Swords(), EdgeDown, FromTheSide},
         {E_WeaponCategory::MorningStar, weapons::MorningStars(), EdgeDown, FromTheSide},
         {E_WeaponCategory::CrossBow, weapons::CrossBows(), FaceUp, {.yaw = 180, .pitch = 68, .roll = 45}},
-        {E_WeaponCategory::Gun, weapons::Guns(), EdgeDown, {.yaw = 70, .pitch = 10, .roll = -25}},
+        {E_WeaponCategory::Gun, weapons::Guns(), EdgeDown, {.yaw = -76, .pitch = 10, .roll = -25}},
         {E_WeaponCategory::Wand, weapons::Wands(), EdgeDown, FromTheSide},
     };
     for (const Category& kind : categories) {

@@ -34,13 +34,16 @@ TEST_P(EveryWeaponSkill, DealsWhatItsRowPromisesInOneUse) {
         MonoSkillContainer& container = isFlying ? *weapon.SkillContainer() : Hunter().SkillContainer();
         BattleSkillBase& skill = SkillOf(weapon, row.IsBasicAttack);
         if (!row.IsBasicAttack) {
-            container.RemoveSkillBase(&SkillOf(weapon, true));
             skill.FinishCoolTime_Force();
         }
         Enemy& dummy = Dummy(row.SkillRange - 0.1f);
         const Wounds wounds(dummy);
 
         ASSERT_TRUE(RunUntil([&] { return container.CurExcutingSkill() == &skill; }, 3.0));
+        if (!row.IsBasicAttack) {
+            // Only now: a flying weapon sets off for its skill when its basic attack is ready too.
+            container.RemoveSkillBase(&SkillOf(weapon, true));
+        }
         ASSERT_TRUE(RunUntil([&] { return container.CurExcutingSkill() == nullptr; }, 2.0));
         container.RemoveSkillBase(&skill);
         Wait(2.0);

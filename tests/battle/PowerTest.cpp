@@ -1,0 +1,118 @@
+#include "battle/AbilityManager.h"
+#include "battle/TotalPowerManager.h"
+#include "battle/views/MainPlayerHPBarView.h"
+#include "battle/views/TotalPowerToastView.h"
+#include "data/currency/UserCurrencyManager.h"
+#include "data/statics/AbilityLevelUpCostInfo.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gear/costumes/CostumeManager.h"
+#include "gear/weapons/WeaponManager.h"
+#include "play/YardTest.h"
+#include "runtime/GlobalEventManager.h"
+#include "runtime/views/UIGroupManager.h"
+#include "runtime/views/ViewManager.h"
+
+namespace Zentoria {
+namespace {
+
+using enum E_AbilityType;
+
+class PowerTest : public YardTest {
+protected:
+    static TotalPowerToastView& Toast() { return *ViewManager::GetView<TotalPowerToastView>(); }
+};
+
+TEST_F(PowerTest, ItCountsEveryWeaponButNoSkill) {
+    Begin();
+    Arm(2002);
+    WeaponManager::SetUnlockedSlotCount(2);
+    const int sub = WeaponManager::AcquireWeapon(1001, false, false);
+    WeaponManager::EquipWeapon(sub, 1);
+    EXPECT_GT(TotalPowerManager::DPS_MainWeapon_Skill, 0);
+    EXPECT_EQ(TotalPowerManager::DPS_SubWeapons_Skill, 0);
+    const std::int64_t hunterDps = TotalPowerManager::DPS_MainWeapon;
+
+    UnitStat stat;
+    stat.SetDPS(100);
+    stat.SetMaxHp(505);
+    stat.SetHPRegen(3);
+    stat.SetCritRate(0.5f);
+    stat.SetAtkSpdMult(1.25f);
+    stat.SetDoubleAttackRate(0.25f);
+    stat.SetTripleAttackRate(0.25f);
+    const std::int64_t weapons =
+        WeaponManager::GetEquipingMainWeaponStatus()->DPS() + WeaponManager::GetWeaponStatus(sub)->DPS();
+    EXPECT_EQ(TotalPowerManager::CalcTotalPower(stat), 50 + 3 + 2 * (200 + weapons));
+    EXPECT_EQ(TotalPowerManager::DPS_MainWeapon, hunterDps);
+}
+
+TEST_F(PowerTest, TheToastSumsUpASeriesAndStaysAwayWithoutAChange) {
+    Begin();
+    int announcements = 0;
+    TotalPowerManager::OnChangeTotalPower += [&announcements](std::int64_t) { ++announcements; };
+    CostumeManager::OnChangeCostume(CostumeManager::EquipingCostumeID());
+    EXPECT_EQ(announcements, 1);
+    EXPECT_FALSE(Toast().IsOnShowing());
+
+    const std::int64_t before = TotalPowerManager::TotalPower();
+    AbilityManager::IncreaseAbilityLevel(Power);
+    Wait(1.0);
+    AbilityManager::IncreaseAbilityLevel(Power);
+    Wait(1.0);
+    EXPECT_TRUE(Shows("Power"));
+    EXPECT_EQ(Toast().TMP_Delta->GetText(), std::to_string(TotalPowerManager::TotalPower() - before));
+    EXPECT_EQ(Toast().IMG_Arrow->GetSprite(), Toast()._spr_UpArrow);
+    Wait(0.7);
+    EXPECT_FALSE(Shows("Power"));
+
+    AbilityManager::SetAbilityLevel(Power, 1);
+    EXPECT_EQ(Toast().IMG_Arrow->GetSprite(), Toast()._spr_DownArrow);
+    UserCurrencyManager::CheatSetLevel(5);
+    Wait(1.4);
+    EXPECT_EQ(TotalPowerManager::TotalPower(), before);
+    Wait(0.2);
+    EXPECT_GT(TotalPowerManager::TotalPower(), before);
+}
+
+TEST_F(PowerTest, TrainingIsCountedKeptAndOfferedOnlyWhenItCanBePaid) {
+    EarlierRun([] {
+        AbilityManager::SetAbilityLevel(Hp, 3);
+        AbilityManager::IncreaseAbilityLevel(Hp);
+    });
+    Begin();
+    EXPECT_EQ(AbilityManager::GetAbilityLevel(Hp), 4);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade), 1);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade_Reached, Enum::ToInt(Hp)), 4);
+
+    EXPECT_FALSE(AbilityManager::CanAnyAbilityBeUpgraded());
+    const AbilityLevelUpCostInfo& step = *AbilityLevelUpCostInfo::GetAbilityLevelUpCostData(Power, 1);
+    UserCurrencyManager::AddStackableItem(step.Cost1_Type_Enum, step.Cost1_Amount);
+    EXPECT_TRUE(AbilityManager::IsPurchasable(Power));
+    EXPECT_TRUE(AbilityManager::CanAnyAbilityBeUpgraded());
+    AbilityManager::SetAbilityLevel(Power, AbilityLevelUpCostInfo::GetMaxLevel(Power));
+    UserCurrencyManager::AddStackableItem(step.Cost1_Type_Enum, 1'000'000'000'000);
+    EXPECT_FALSE(AbilityManager::IsPurchasable(Power));
+}
+
+TEST_F(PowerTest, TheHpBarFollowsTheHunterAndGrowsWithHisMaximum) {
+    Begin();
+    Hunter().SetHp(7);
+    EXPECT_TRUE(Shows(fmt::format("7/{}", Hunter().MaxHp())));
+
+    const Node& layer = UIGroupManager::Instance().GetLayerTransform(UILayerType::RTF_LobbyMain).GetNode();
+    MainPlayerHPBarView& bar = *layer.GetInChildren<MainPlayerHPBarView>();
+    struct Case {
+        std::int64_t firstLevelHp;
+        std::int64_t maxHp;
+        float width;
+    };
+    for (const Case& each :
+         {Case{100, 100, 110}, {100, 200, 185}, {100, 299, 259}, {100, 5000, 260}, {300, 299, 260}}) {
+        bar.Init({.CurMaxHP = each.maxHp, .LV1MaxHP = each.firstLevelHp});
+        EXPECT_EQ(bar._rect->Width(), each.width) << each.maxHp;
+    }
+}
+
+}  // namespace
+}  // namespace Zentoria
