@@ -1,5 +1,6 @@
 #include "battle/AbilityManager.h"
 #include "battle/TotalPowerManager.h"
+#include "battle/views/BossProgressViews.h"
 #include "battle/views/MainPlayerHPBarView.h"
 #include "battle/views/TotalPowerToastView.h"
 #include "data/currency/UserCurrencyManager.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "gear/costumes/CostumeManager.h"
 #include "gear/weapons/WeaponManager.h"
+#include "meta/quests/MainQuestView.h"
+#include "meta/quests/QuestManager.h"
 #include "play/YardTest.h"
 #include "runtime/GlobalEventManager.h"
 #include "runtime/views/UIGroupManager.h"
@@ -112,6 +115,19 @@ TEST_F(PowerTest, TheHpBarFollowsTheHunterAndGrowsWithHisMaximum) {
         bar.Init({.CurMaxHP = each.maxHp, .LV1MaxHP = each.firstLevelHp});
         EXPECT_EQ(bar._rect->Width(), each.width) << each.maxHp;
     }
+}
+
+TEST_F(PowerTest, TheBossStripLightsOnlyTheBeaten) {
+    Begin();
+    GlobalEventManager::AddEventCount(E_GlobalEventType::Kill_SpecificEnemy, 1,
+                                      QuestManager::MainQuestBossIDList.at(1));
+    ViewManager::ShowView<MainQuestView>();
+    std::vector<bool> ticks;
+    for (const LegendaryMonsterElement* boss :
+         ViewManager::GetView<MainQuestView>()->_legendaryMonsterView->_stoneItemList) {
+        ticks.push_back(boss->IMG_Check->GetNode().IsActiveInHierarchy());
+    }
+    EXPECT_EQ(ticks, (std::vector{false, true, false}));
 }
 
 }  // namespace

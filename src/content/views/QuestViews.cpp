@@ -1,8 +1,11 @@
 #include "content/views/QuestViews.h"
 
+#include "battle/views/BossProgressViews.h"
 #include "content/kit/ui/Ui.h"
+#include "data/statics/EnemyData.h"
 #include "engine/animation/Animator.h"
 #include "meta/quests/MainQuestView.h"
+#include "meta/quests/QuestManager.h"
 #include "meta/quests/QuestPanelView.h"
 #include "meta/quests/QuestPopupView.h"
 
@@ -109,6 +112,21 @@ Piece<> AddStoneEffect(Node& portrait) {
     return effect;
 }
 
+/// A silhouette until it is beaten.
+LegendaryMonsterElement& AddBoss(Node& row, const EnemyData& enemy) {
+    constexpr float NameHeight = 64.0f;
+    const std::string face = "ArcadeWorld/EnemyFace/Face_" + enemy.key;
+    auto entry = Area(row, enemy.key).Size(side::Large, side::Large + NameHeight);
+    auto& boss = entry.Add<LegendaryMonsterElement>();
+    auto card = Card(entry, Tone::Magic, side::Large).At(Align::Top);
+    boss.IMG_Face_Off = Icon(card, face).Fill(gap::Normal).Tinted(palette::Ink);
+    boss.IMG_Face_On = Icon(card, face).Fill(gap::Normal).Hidden();
+    boss.IMG_Check = Icon(card, "check").At(Align::BottomRight).Hidden();
+    boss.TMP_Name =
+        OutlinedBody(entry, enemy.Name, font::Small).Width(side::Large).At(Align::Top, {0, side::Large + gap::Tight});
+    return boss;
+}
+
 void BuildMainQuestView(Node& root) {
     auto& view = root.Add<MainQuestView>();
     auto popup = Popup(root, "Power Stones", Tone::Magic);
@@ -119,10 +137,12 @@ void BuildMainQuestView(Node& root) {
 
     Body(popup.content,
          "Three monsters have stolen the stones that guard Zentoria. Defeat them and bring the stones home!");
-    auto bosses = Row(popup.content, gap::Loose);
-    // TODO(lead): LegendaryMonsterView
-    for (int i = 0; i < 3; ++i) {
-        view._stoneAcquireFxList.push_back(AddStoneEffect(Area(bosses)));
+    auto bosses = Row(popup.content);
+    view._legendaryMonsterView = bosses.Add<LegendaryMonsterView>();
+    for (const int enemyId : QuestManager::MainQuestBossIDList) {
+        LegendaryMonsterElement& boss = AddBoss(bosses, *EnemyData::Get(enemyId));
+        view._legendaryMonsterView->_stoneItemList.emplace_back(boss);
+        view._stoneAcquireFxList.push_back(AddStoneEffect(boss.GetNode()));
     }
     view._stoneProgressView = Bar(popup.content, Tone::Magic);
     view.BTN_Confirm = kit::Button(popup.footer, "BTN_Confirm", "OK", Tone::Positive);
