@@ -14,6 +14,7 @@
 #include "content/scenes/GameLayers.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/settings/BuildSettings.h"
+#include "content/sounds/Sounds.h"
 #include "content/tutorial/Guides.h"
 #include "content/tutorial/Villagers.h"
 #include "content/units/HunterUnit.h"
@@ -32,6 +33,8 @@ void RegisterAll() {
     RegisterServiceViews();
     GameLayers::Register();
     kit::RegisterIcons();
+    RegisterSoundEffects();
+    RegisterMusic();
     RegisterConfigData();
     RegisterCameraRig();
     kit::RegisterToast();

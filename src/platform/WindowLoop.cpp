@@ -128,6 +128,8 @@ void WindowLoop::HandleKey(const SDL_Event& event) {
         Input::PressKey(Input::Key::Backspace);
     } else if (isDown && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
         Input::PressKey(Input::Key::Enter);
+    } else if (isDown && key >= SDLK_a && key <= SDLK_z && !Input::WantsText()) {
+        Input::TypeText(std::string(1, static_cast<char>(key)));  // Text events are off while no field is edited.
     }
 }
 
