@@ -50,7 +50,7 @@ std::shared_ptr<SO_ConfigData> MakeConfigData() {
         config->Color_Rarity.push_back(color);
         config->Color_Rarity_Dark.push_back(Math::Lerp(color, kit::palette::Ink, 0.5f));
         config->UIFrame_Rarity.push_back(look.ornament.empty() ? kit::skin::Card() : kit::IconSprite(look.ornament));
-        config->UIIcon_Rarity.push_back(kit::skin::Ball(color));
+        config->UIIcon_Rarity.push_back(kit::skin::Badge(color));
     }
     for (const std::string_view icon : CategoryIcons) {
         config->WeaponCategoryIcon.push_back(kit::IconSprite(icon));

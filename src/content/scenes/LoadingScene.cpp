@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Loader.h"
+#include "content/kit/ui/Art.h"
 #include "content/kit/ui/Ui.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Resources.h"
@@ -15,18 +16,10 @@ namespace palette = kit::palette;
 
 /// Over every layer of the game, which loads behind it.
 constexpr int SortingOrder = 100;
-/// Pixels to the unit.
-constexpr float ArtDensity = 1.25f;
 constexpr Color SkyColor = Color::Hex(0x3f9cf5);
 constexpr Color HazeColor = Color::Hex(0xd8f6ff);
 constexpr Vec2 GaugeSize{520.0f, 34.0f};
 constexpr float GaugeRim = 7.0f;
-
-/// A drawing of assets/art.
-SpritePtr Art(std::string_view name, Vec2 size) {
-    const auto drawing = Resources::Load<TextAsset>(fmt::format("art/{}", name));
-    return drawing ? Sprite::FromSvg(drawing->text, size, {}, ArtDensity) : kit::skin::Blank();
-}
 
 void Animate(Node& node, const AnimationClip& clip) {
     node.Add<Animator>(AnimatorController::Single("Idle", clip));
@@ -38,8 +31,9 @@ void AddFigure(Node& meadow, std::string_view model, Vec2 place, float size, flo
     kit::Picture(spot, Sprite::Of(Sprite::Shape::SoftDisc), palette::Ink.WithAlpha(0.3f))
         .Size(size * 0.75f, size * 0.2f);
     const auto figure =
-        kit::Picture(spot, Sprite::FromModel(Template::Load(model),
-                                             {.yaw = yaw, .pitch = 10.0f, .size = Math::Truncate(size * ArtDensity)}))
+        kit::Picture(spot,
+                     Sprite::FromModel(Template::Load(model),
+                                       {.yaw = yaw, .pitch = 10.0f, .size = Math::Truncate(size * kit::ArtDensity)}))
             .Size(size)
             .Pivot(Align::Bottom)
             .At(Align::Bottom, {0.0f, size * -0.1f});
@@ -50,7 +44,7 @@ void BuildTitlePicture(Node& screen) {
     kit::Make<Image>(screen, "Sky").Fill().Tinted(SkyColor).Blocking();
     kit::Picture(screen, kit::skin::Fade(), HazeColor).Height(820).At(Align::Bottom, {0, 380}).FillWidth();
 
-    const SpritePtr cloud = Art("cloud", {240, 100});
+    const SpritePtr cloud = kit::Art("cloud", {240, 100});
     for (const Vec3& place :
          {Vec3(-270, 520, 1.0f), Vec3(290, 440, 0.7f), Vec3(250, 130, 0.9f), Vec3(-300, 150, 0.6f)}) {
         const auto puff = kit::Picture(screen, cloud, palette::White.WithAlpha(0.85f)).At(Align::Center, Vec2(place));
@@ -62,7 +56,7 @@ void BuildTitlePicture(Node& screen) {
     kit::Sunburst(crest, 900).Tinted(palette::White.WithAlpha(0.3f));
 
     // Wider than any portrait screen; mirror images carry it on across a wide window.
-    const auto meadow = kit::Picture(screen, Art("meadow", {1000, 760})).At(Align::Bottom);
+    const auto meadow = kit::Picture(screen, kit::Art("meadow", {1000, 760})).At(Align::Bottom);
     for (const float side : {-1.0f, 1.0f}) {
         const auto mirrored = kit::Picture(meadow, meadow->GetSprite()).At(Align::Center, {side * 998, 0});
         mirrored.GetNode().SetLocalScale({-1, 1, 1});
@@ -71,7 +65,7 @@ void BuildTitlePicture(Node& screen) {
     AddFigure(meadow, "Models/Enemies/Slime", {205, 290}, 135, 25, 0.7f);
     AddFigure(meadow, "Models/Hunter/Hunter", {10, 250}, 300, 15, 1.4f);
 
-    const auto title = kit::Picture(screen, Art("title", {700, 410})).At(Align::Center, {0, 330});
+    const auto title = kit::Picture(screen, kit::Art("title", {700, 410})).At(Align::Center, {0, 330});
     Animate(title, AnimationClip(3).Loop().Move("", {{0, {}}, {1.5f, {0, 10, 0}}, {3, {}}}));
 }
 
@@ -130,7 +124,7 @@ void BuildLoadingScreen(Node& screen) {
     BuildTitlePicture(screen);
     BuildBar(screen, loader);
 
-    const SpritePtr mark = Art("studio", {300, 300});
+    const SpritePtr mark = kit::Art("studio", {300, 300});
     const auto alone = BuildCurtain(screen, "QuillfenOnly");
     loader._logoQuillfenOnly = {alone, BuildLogo(alone, mark, "Quillfen", 100)};
     const auto together = BuildCurtain(screen, "WithPartner").Hidden();

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui/Skin.h"
 #include "content/views/ItemWidgets.h"
+#include "content/views/weapons/WeaponWidgets.h"
 #include "economy/chests/ChestManagementView.h"
 #include "economy/chests/ChestMiniShopView.h"
 #include "economy/chests/ChestRevealForm.h"
@@ -137,7 +138,7 @@ void BuildReward(Node& root) {
 
     const auto [weaponFrame, weapon] = AddRevealFrame(root, "Weapon");
     view.GO_Frame_Weapon = weaponFrame;
-    // TODO(lead): view._weaponForm
+    view._weaponForm = WeaponCard(weapon, 260).At(Align::Center);
     view.TMP_Title_Weapon = Title(weaponFrame).At(Align::Center, above);
     view.TMP_Grade_Weapon = Label(weaponFrame, {}, font::Large).At(Align::Center, above - Vec2(0, side::Small));
     view.TMP_CostAmount_Weapon = Label(weaponFrame, {}, font::Huge).At(Align::Center, below);

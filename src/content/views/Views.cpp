@@ -11,6 +11,7 @@
 #include "content/views/QuestViews.h"
 #include "content/views/SkillViews.h"
 #include "content/views/TrainingViews.h"
+#include "content/views/weapons/WeaponViews.h"
 
 namespace Zentoria::Content {
 
@@ -26,6 +27,7 @@ void RegisterViews() {
     RegisterLobbyViews();
     RegisterChestViews();
     RegisterTrainingViews();
+    RegisterWeaponViews();
 }
 
 }  // namespace Zentoria::Content

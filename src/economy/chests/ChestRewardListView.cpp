@@ -1,6 +1,7 @@
 #include "economy/chests/ChestRewardListView.h"
 
 #include "engine/ui/Button.h"
+#include "gear/result/WeaponEquipmentView.h"
 #include "meta/tutorial/OnBoardingManager.h"
 
 namespace Zentoria::Chest {
@@ -36,7 +37,7 @@ void ChestRewardListView::OnButtonEvent(Button& /*button*/) {
     if (!OnBoardingManager::FirstChestRewarded()) {
         OnBoardingManager::SetFirstChestRewarded(true);
     } else if (!_receivedWeaponStatusList.empty()) {
-        // TODO(lead): present(_receivedWeaponStatusList.front(), {this, &ChestRewardListView::Hide});
+        WeaponEquipmentView::Present(_receivedWeaponStatusList.front(), {this, &ChestRewardListView::Hide});
     }
     Hide();
 }

@@ -6,6 +6,7 @@
 #include "economy/chests/ChestRewardListView.h"
 #include "economy/chests/ChestTexts.h"
 #include "economy/stackables/StackableItemHelper.h"
+#include "gear/forms/WeaponForm.h"
 #include "runtime/SO_ConfigData.h"
 #include "runtime/sound/SoundManager.h"
 #include "runtime/views/ViewManager.h"
@@ -86,7 +87,7 @@ void ChestRewardView::ShowWeapon(const ItemFormFillInfo& reward) {
     TMP_Grade_Weapon->SetText(Enum::Name(reward.Rarity()));
     TMP_Grade_Weapon->SetColor(SO_ConfigData::Instance().GetColorByRarity(reward.Rarity()));
     TMP_CostAmount_Weapon->SetText(fmt::format("x{0}", reward.Amount()));
-    // TODO(lead): _weaponForm->SetForm(reward);
+    _weaponForm->SetForm(reward);
     SoundManager::PlaySfx(SoundData::UI_GachaGet_Good);
 }
 

@@ -11,7 +11,9 @@
 #include "data/statics/WeaponRandomDPSRange.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Random.h"
+#include "gear/inventory/WeaponDetailView.h"
 #include "runtime/GlobalEventManager.h"
+#include "runtime/views/ViewManager.h"
 
 namespace Zentoria::ForWeapon {
 
@@ -178,7 +180,7 @@ void WeaponManager::HideAllRedDot() {
     }
 }
 
-void WeaponManager::ShowDetailView(const WeaponFormInfo& formInfo, [[maybe_unused]] Callback<> onClose) {
+void WeaponManager::ShowDetailView(const WeaponFormInfo& formInfo, Callback<> onClose) {
     const int uniqueId = formInfo.UniqueId();
     const WeaponStatusPtr weapon = GetWeaponStatus(uniqueId);
     if (!weapon) {
@@ -188,8 +190,8 @@ void WeaponManager::ShowDetailView(const WeaponFormInfo& formInfo, [[maybe_unuse
         weapon->SetIsNew(false);
         ReserveSave();
     }
-    // TODO(gear): ShowView<WeaponDetailView>(onClose, weapon, uniqueId == EquipingUniqueId_Main(),
-    // IsEquipped(uniqueId))
+    ViewManager::ShowView<WeaponDetailView>(std::move(onClose), weapon, uniqueId == EquipingUniqueId_Main(),
+                                            IsEquipped(uniqueId));
 }
 
 void WeaponManager::ReserveSave() {

@@ -4,11 +4,14 @@
 #include "battle/abilities/AbilityPopupView.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/BuildingData.h"
-#include "data/statics/RemoteConfig.h"
 #include "data/statics/SoundData.h"
 #include "engine/animation/Animator.h"
 #include "foundation/math/VectorExtensions.h"
 #include "gear/costumes/CostumeManagementView.h"
+#include "gear/gacha/GachaManager.h"
+#include "gear/gacha/SmithyUpgradePopup.h"
+#include "gear/inventory/WeaponManagementView.h"
+#include "gear/result/WeaponEquipmentView.h"
 #include "gear/weapons/WeaponManager.h"
 #include "meta/lobby/InfoToastView.h"
 #include "meta/lobby/UI_MenuButton_Portal.h"
@@ -45,11 +48,6 @@ bool IsOpen(E_OpenContentsType contents) {
     return OnBoardingManager::Instance().IsOpenedType(contents);
 }
 
-CurrencyInfo DrawPrice() {
-    return {static_cast<E_StackableItemType>(StringExtension::RemoteConfigToInt(RemoteConfig::WeaponGachaType)),
-            StringExtension::RemoteConfigToInt(RemoteConfig::WeaponGachaCost)};
-}
-
 }  // namespace
 
 void LobbySideMenuButtons::Init() {
@@ -70,7 +68,7 @@ void LobbySideMenuButtons::Init() {
         }
     }
 
-    const CurrencyInfo price = DrawPrice();
+    const CurrencyInfo price = GachaManager::Price();
     _ticketIcon->SetSprite(CacheResourceManager::Instance().GetCurrencyIcon(price.CostType));
     _ticketValue->SetText(fmt::format("{0}", price.Amount));
     constexpr auto gem = E_StackableItemType::Stackable_Gem;
@@ -182,7 +180,8 @@ void LobbySideMenuButtons::OnButtonEvent(Button& button) {
         OnSettingBtnTouched();
     } else if (&button == _upgradeSmithyBtn) {
         OnBoardingManager::Instance().HideUIArrow();
-        // TODO(lead): ViewManager::ShowView<SmithyUpgradePopup>(ShowAgain(), BuildingData::Get("Smithy")->id);
+        ViewManager::ShowView<SmithyUpgradePopup>(ShowAgain(),
+                                                  DataBase::Require<BuildingData>(BuildingData::Smithy)->id);
     }
 }
 
@@ -215,7 +214,7 @@ void LobbySideMenuButtons::RefreshRedDots() {
 }
 
 void LobbySideMenuButtons::UpdateGachaAvailable(E_StackableItemType type, std::int64_t amount) {
-    if (const CurrencyInfo price = DrawPrice(); type == price.CostType) {
+    if (const CurrencyInfo price = GachaManager::Price(); type == price.CostType) {
         const bool affordable = amount >= price.Amount;
         const SO_ConfigData& config = SO_ConfigData::Instance();
         _gachaBtnBG_On->SetActive(affordable);
@@ -232,7 +231,7 @@ void LobbySideMenuButtons::OnMenuButton(const UIMenuButton& pressed) {
             break;
         case ButtonType::Weapon:
             Hide();
-            // TODO(lead): ViewManager::ShowView<WeaponManagementView>(ShowAgain());
+            ViewManager::ShowView<WeaponManagementView>(ShowAgain());
             break;
         case ButtonType::Costume:
             Hide();
@@ -241,7 +240,7 @@ void LobbySideMenuButtons::OnMenuButton(const UIMenuButton& pressed) {
             break;
         case ButtonType::Gacha:
             SoundManager::PlaySfx(SoundData::UI_Click_Switch);
-            if (WeaponStatusPtr drawn = nullptr /* TODO(lead): GachaManager::TryWeaponGacha() */) {
+            if (WeaponStatusPtr drawn = GachaManager::TryWeaponGacha()) {
                 OnBoardingManager::Instance().HideUIArrow();
                 SoundManager::PlaySfx(SoundData::UI_Craft_Proc);
                 OpenGacha(std::move(drawn));
@@ -256,17 +255,17 @@ Callback<> LobbySideMenuButtons::ShowAgain() {
 }
 
 void LobbySideMenuButtons::OpenGacha(WeaponStatusPtr weapon) {
-    // TODO(lead): ViewManager::HideView<WeaponEquipmentView>();
+    ViewManager::HideView<WeaponEquipmentView>();
     EnableClickMenuButtons(false);
     _openGachaCor.Stop();
     _openGachaCor = StartRoutine(Co_OpenGacha(std::move(weapon)));
 }
 
-Routine LobbySideMenuButtons::Co_OpenGacha([[maybe_unused]] WeaponStatusPtr weapon) {
+Routine LobbySideMenuButtons::Co_OpenGacha(WeaponStatusPtr weapon) {
     _gachaAnim->Play("Pound");
     co_await NextFrame();
     co_await WaitUntil([this] { return !_gachaAnim->IsInState("Pound"); });
-    // TODO(lead): show the result
+    WeaponEquipmentView::Present(std::move(weapon), ShowAgain());
 }
 
 void LobbySideMenuButtons::OpenContents(ButtonType type, bool isOpen) {

@@ -2,6 +2,8 @@
 
 #include "data/statics/BuildingSmithyData.h"
 #include "economy/buildings/BuildingInteractionForm.h"
+#include "gear/gacha/SmithyUpgradePopup.h"
+#include "gear/gacha/WeaponGachaView.h"
 #include "meta/lobby/LobbySideMenuButtons.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/camera/CameraManager.h"
@@ -45,19 +47,19 @@ void Smithy::OnEnterBuildingRange() {
     }
     CameraManager::ZoomInBuilding(&GetNode());
     ViewManager::HideView<LobbySideMenuButtons>();
-    // TODO(gear): ViewManager::ShowView<WeaponGachaView>({this, &Smithy::OnGachaViewClosed}, _id);
+    ViewManager::ShowView<WeaponGachaView>({this, &Smithy::OnGachaViewClosed}, _id);
 }
 
 void Smithy::OnExitBuildingRange() {
     CameraManager::SetCamera_InitState();
     ViewManager::ShowView<LobbySideMenuButtons>();
-    // TODO(gear): ViewManager::HideView<WeaponGachaView>();
+    ViewManager::HideView<WeaponGachaView>();
 }
 
 void Smithy::OnClickUpgradeButton() {
     UpgradePanel().Hide();
     CameraManager::ZoomInBuilding(&GetNode());
-    // TODO(gear): ViewManager::ShowView<SmithyUpgradePopup>({this, &Smithy::OnUpgradePopupClosed}, _id);
+    ViewManager::ShowView<SmithyUpgradePopup>({this, &Smithy::OnUpgradePopupClosed}, _id);
 }
 
 void Smithy::OnGachaViewClosed() {
