@@ -22,6 +22,7 @@
 #include "content/views/ServiceViews.h"
 #include "content/views/Views.h"
 #include "content/weapons/Weapons.h"
+#include "content/world/GameScene.h"
 #include "engine/scene/Application.h"
 
 namespace Zentoria::Content {
@@ -51,6 +52,7 @@ void RegisterAll() {
     RegisterChests();
     RegisterVillagers();
     RegisterUnits();
+    RegisterGameScene();
 }
 
 }  // namespace Zentoria::Content

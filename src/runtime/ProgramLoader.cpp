@@ -128,7 +128,6 @@ void ProgramLoader::InitViews() {
 }
 
 void ProgramLoader::Release() {
-    // TODO(lead): release the remaining managers in order.
     TotalPowerManager::Release();
     SaveDataManager::Release();
     BulletPoolManager::ReleasePool();
@@ -143,9 +142,16 @@ void ProgramLoader::Release() {
     CharacterHUDManager::Release();
     DmgFontManager::Release();
     AbilityManager::Release();
+    OnBoardingManager::Release();
+    QuestManager::Release();
+    QuestViewManager::Release();
     UserCurrencyManager::Release();
+    WeaponManager::Release();
+    CostumeManager::Release();
+    ChestManager::Release();
     WorldManager::Release();
     BattleManager::Release();
+    IngameRVManager::Release();
     UIGroupManager::Release();
     CacheResourceManager::Release();
     ViewManager::Release();
