@@ -1,7 +1,5 @@
-#include "data/statics/GachaRateData.h"
 #include "data/statics/LevelUpData_Smithy.h"
-#include "data/statics/WeaponData.h"
-#include "engine/core/Strings.h"
+#include "economy/chests/ChestRewardView.h"
 #include "gear/GearTest.h"
 #include "gear/gacha/GachaManager.h"
 #include "gear/gacha/SmithyUpgradePopup.h"
@@ -55,6 +53,7 @@ TEST_F(DrawTest, TheFirstDrawIsTaughtPaidOnceAndKeptOverARestart) {
 
         Afford(1);
         FollowArrow({"BTN_Forge"});
+        OnBoardingManager::SetTutoProgress(E_TutoProgress::WeaponCreated);
         ASSERT_TRUE(RunUntil(&IsOpen<WeaponAcquireView>));
         Press({"BTN_Click"});
         EXPECT_EQ(TimeManager::TimeScale(), 0.0f) << "the card went at once";
@@ -193,6 +192,22 @@ TEST_F(DrawTest, AnExchangeThatLosesLevelsShowsTheTrueDamageAsksAndRefunds) {
     for (const auto& [type, amount] : WeaponManager::GetRequireLevelCostRange(10, 14)) {
         EXPECT_EQ(Owned(type), amount);
     }
+}
+
+TEST_F(DrawTest, AChestsWeaponIsShownAndThenOffered) {
+    BeginWithMenus();
+    SkipLesson();
+    OnBoardingManager::SetFirstChestRewarded(true);
+    const RewardList rewards{WeaponManager::AcquireRandomWeapon(LevelUpData_Smithy::MaxLevel())};
+    ViewManager::ShowView<ChestRewardView>({}, 1, rewards);
+    Press({"BTN_NextReward"});
+    Shot("chest-weapon");
+    Press({"BTN_NextReward"});
+    Wait(0.5);
+    Press({"BTN_TakeRewards"});
+    WaitForResult();
+    Press({"BTN_Equip"});
+    EXPECT_EQ(InSlot(0), rewards.front().UniqueId());
 }
 
 TEST_F(DrawTest, TheResultProposesTheEmptyOrTheWeakestSlot) {

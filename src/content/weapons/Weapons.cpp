@@ -36,7 +36,9 @@ void Register(const Category& kind, const weapons::Design& design, int rank) {
     kit::Model::Register(model, [&design, rank, lay = kind.lay] {
         return kit::Model(design.make(weapons::Grade::OfRank(rank)).Turned(Math::Euler(lay)), kit::finish::Item);
     });
-    Sprite::RegisterIcon("Weapon/Icons_Face/" + name, model, kind.icon);
+    IconView icon = kind.icon;
+    icon.size = 288;  // A new weapon is introduced at nearly half the screen's width.
+    Sprite::RegisterIcon("Weapon/Icons_Face/" + name, model, icon);
     Template::Register(std::string(Weapon::TemplateFolder) + name,
                        [&design, model, category = kind.category](Node& root) {
                            BuildWeapon(root, model, WeaponAnimator(category, design.skillWindsUp));

@@ -44,6 +44,7 @@ Piece<WeaponEquipmentDetailForm> AddComparedWeapon(Node& parent, std::string_vie
         Plain(facts, {}, font::Large).Aligned(Align::Left).At(Align::Top).FillWidth(0, side::Touch + gap::Normal);
     auto damage = Amount(facts, "swords", {}, font::Title - 4).At(Align::TopLeft, {0, side::Small});
     form->_dpsValue = damage.Part<Text>("Value");
+    Gap(damage, 0);
     Plain(damage, "DPS", font::Small);
     form->_dpsArrowUp = Icon(damage, "increase", side::Small);
     form->_dpsArrowDown = Icon(damage, "decrease", side::Small);
@@ -148,7 +149,8 @@ void BuildResult(Node& root) {
     auto choices = Area(popup, "Choices").Size(PanelSize.x - side::Small, 108).At(Align::Center, {0, ButtonsY});
     view.BTN_Store = IconButton(choices, "BTN_Store", "bag", "Store").Size(296, 108).At(Align::Left);
     view.BTN_Equip = IconButton(choices, "BTN_Equip", "sword", "Equip", Tone::Positive).Size(296, 108).At(Align::Right);
-    Note(popup, "Levels stay with the slot when you swap weapons.").At(Align::Center, {0, ButtonsY - 92});
+    Label(popup, "Levels stay with the slot when you swap weapons.", font::Small + 2)
+        .At(Align::Center, {0, ButtonsY - 92});
 
     view._effector = FlyIn(popup, popup);
     view._animator = popup.GetNode().Add<Animator>(ComparisonStates());
@@ -204,7 +206,7 @@ void BuildIntroduction(Node& root) {
     view.TMP_SkillDesc = Body(skillWords, {}, font::Small).Aligned(Align::Left);
     Pulse(Label(card, "Tap to continue", font::Large).Named("Hint").Grouped().At(Align::Center, {0, -500}), 1.06f);
 
-    view.IMG_IconWeapon = Icon(Area(root, "Holder").Size(0).At(Align::Center, spot), {}, 360);
+    view.IMG_IconWeapon = Icon(Area(root, "Holder").Size(0).At(Align::Center, spot), {}, 330);
     view._animator = root.Add<Animator>(IntroductionStates(view._blockSec));
     view._moveCurve = Curve::EaseInOut();
     view._scaleCurve = Curve::EaseOut();

@@ -30,11 +30,9 @@ Piece<ScrollView> WeaponList(Node& parent) {
     return ScrollGrid(Well(parent).Tall(), ListColumns, Vec2(ListCardSide), 11).Fill(Padding::Symmetric(0, 4));
 }
 
-/// Centred while the cards fit, and scrolling when they do not.
+/// Gives the well a row of cards, and further rows to scroll to when they do not fit.
 Piece<ScrollView> PayoutRow(Node& well) {
-    auto row = ScrollRow(well).Fill(Padding::Symmetric(4, 0));
-    Items(row).At(Align::Center).FillHeight();
-    return row;
+    return ScrollGrid(well, 0, {88, 104}, gap::Normal).Fill(Padding::Symmetric(0, 4));
 }
 
 // The weapon screen
@@ -66,7 +64,7 @@ Piece<WeaponEquipSlotForm> AddEquipSlot(Node& stage, int index) {
     slot->_upgradeAnim = upgradable.Add<Animator>();
     slot->_upgradeAnim->SetController(hopping);
 
-    auto offer = Panel(*slot->GO_LockGroup, Tone::Primary).Fill();
+    auto offer = Panel(*slot->GO_LockGroup).Fill();
     offer.GetNode().SetAsFirstSibling();
     slot->BTN_Purchase = MakeButton(offer, fmt::format("BTN_BuySlot{}", index));
     slot->_lockIcon = IconSprite("lock");
@@ -166,7 +164,7 @@ void BuildLevelBonus(Node& root) {
     Picture(earned, skin::Capsule(), ColorOf(Tone::Dark)).Fill();
     Icon(earned, "check", side::Tiny).At(Align::Left, {gap::Normal, 0});
 
-    form.TMP_Level = Label(root, {}, font::Small).At(Align::Left, {side::Normal - 6, 0});
+    form.TMP_Level = Plain(root, {}, font::Small).At(Align::Left, {side::Normal - 6, 0});
     form.TMP_LevelBonusLock = Plain(root, {}, font::Small).At(Align::Right, {gap::Loose, 0});
     form.TMP_LevelBonusComplete = Label(root, {}, font::Small).At(Align::Right, {gap::Loose, 0});
     form._UnlockFX = Flash(root);
@@ -273,15 +271,15 @@ void BuildDowngrade(Node& root) {
     view._downgradeWeaponForm = WeaponCard(change, side::Large);
     Body(popup.content, "The weapon goes back to level 1, and you get back everything you spent on it.",
          font::Small + 2);
-    view._costScrollView = PayoutRow(Well(popup.content).Height(side::Card + gap::Loose));
+    view._costScrollView = PayoutRow(Well(popup.content).Height(side::Card + gap::Normal));
     view.BTN_Downgrade = IconButton(popup.footer, "BTN_ConfirmDowngrade", "reset", "Downgrade", Tone::Magic).Width(340);
 }
 
-Piece<> SelectionMark(Node& card, float tickSize) {
+Piece<> SelectionMark(Node& card) {
     auto mark = Layer(card, "Selected").Hidden();
     Shade(mark).Fill(2).Tinted(palette::Ink.WithAlpha(0.35f));
     Highlight(mark, Tone::Positive).Fill(-3);
-    Icon(mark, "check", tickSize).At(Align::Center);
+    Icon(mark, "check", side::Small + 4).At(Align::BottomRight, Vec2(-gap::Tight));
     return mark;
 }
 
@@ -291,7 +289,7 @@ void BuildRecycleForm(Node& root) {
     MakeButton(card, "BTN_RecycleWeapon");
     form._weaponForm = WeaponCard(card, ListCardSide);
     form.GO_ToastFail = card;
-    form.GO_Select = SelectionMark(card, side::Normal);
+    form.GO_Select = SelectionMark(card);
 
     auto kept = Shade(card).Fill(2).Tinted(palette::Ink.WithAlpha(0.5f));
     Icon(kept, "lock", side::Small).At(Align::Center);
@@ -308,7 +306,7 @@ Piece<WeaponRaritySelectForm> AddRarityToggle(Node& row, E_Rarity rarity) {
     MakeButton(card, fmt::format("BTN_All{}", rarity));
     form->_rarityFrame = RarityFrame(card).Fill(3);
     Label(card, "All", font::Small).At(Align::Center);
-    form->GO_Select = SelectionMark(card, side::Small);
+    form->GO_Select = SelectionMark(card);
     return form;
 }
 
@@ -318,7 +316,7 @@ void BuildRecycle(Node& root) {
     view.BTN_BgBlack = screen.dimmer;
     view.BTN_Close = screen.close;
 
-    Note(screen.content, "Select all of a rarity");
+    Label(screen.content, "Select all of a rarity", font::Small + 2);
     auto toggles = Row(screen.content, gap::Tight);
     for (int rarity = Enum::ToInt(E_Rarity::Common); rarity <= Enum::ToInt(E_Rarity::Epic); ++rarity) {
         view._raritySelectForms.push_back(AddRarityToggle(toggles, static_cast<E_Rarity>(rarity)));

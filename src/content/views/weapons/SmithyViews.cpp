@@ -18,10 +18,10 @@ using namespace kit;
 
 constexpr Vec2 RoomSize{600, 440};
 /// Where the hammer meets the blade, from the middle of the room.
-constexpr Vec2 StrikePoint{150, -70};
+constexpr Vec2 StrikePoint{176, -72};
 // Turns of the hammer arm, in degrees.
-constexpr Vec3 Raised{0, 0, 26};
-constexpr Vec3 Struck{0, 0, -72};
+constexpr Vec3 Raised{0, 0, 17};
+constexpr Vec3 Struck{0, 0, -57};
 
 Piece<Image> Artwork(Node& parent, std::string_view name, Vec2 size) {
     return Picture(parent, Art(fmt::format("forge_{}", name), size)).Named(name);
@@ -81,14 +81,14 @@ Piece<> AddRoom(GachaShopPopup& shop, Node& column) {
     auto room = Area(column, "Room").Size(RoomSize.x, RoomSize.y);
     Artwork(room, "room", RoomSize);
     AddFurnaceFire(room);
-    Icon(room, "sword", 84).Turned(-135).At(Align::TopRight, {78, 76});
-    Icon(room, "morning_star", 84).Turned(-135).At(Align::TopRight, {20, 76});
+    Icon(room, "sword", 84).Turned(-135).At(Align::TopRight, {66, 76});
+    Icon(room, "morning_star", 84).Turned(-135).At(Align::TopRight, {14, 76});
 
-    auto smith = Area(room, "Smith").Size(0).At(Align::Bottom, {-46, 84});
+    auto smith = Area(room, "Smith").Size(0).At(Align::Bottom, {-46, 52});
     constexpr Vec2 shoulder{28.0f / 190, 31.0f / 200};
-    Artwork(smith, "arm", {190, 200}).At(Align::BottomLeft, {30, 96}).Pivot(shoulder);
-    Artwork(smith, "smith", {240, 300}).At(Align::Bottom);
-    Artwork(room, "anvil", {280, 150}).At(Align::Bottom, {96, 16}).Pivot(Align::Bottom);
+    Artwork(smith, "smith", {240, 344}).At(Align::Bottom);
+    Artwork(smith, "arm", {190, 200}).At(Align::BottomLeft, {42, 134}).Pivot(shoulder);
+    Artwork(room, "anvil", {280, 150}).At(Align::Bottom, {122, 8}).Pivot(Align::Bottom);
 
     auto strike = Area(room, "Strike").Size(0).At(Align::Center, StrikePoint);
     Burst(strike, 170, palette::Flame, 14).Named("Sparks").GetNode().Get<Animator>()->SetSpeed(2.4f);
@@ -122,7 +122,7 @@ void BuildGacha(Node& root) {
     auto& purse = Area(room, "Purse").Add<StackableItemHud>();
     purse._targetItemType = GachaManager::Price().CostType;
     LiveCounter(purse, fmt::format("UserCurrency/Icons/{}", purse._targetItemType))
-        .At(Align::TopRight, {gap::Normal, gap::Tight + 4});
+        .At(Align::BottomLeft, {gap::Loose, gap::Normal});
 
     constexpr float buttonHeight = 112;
     auto smithy = IconButton(popup.footer, "BTN_Smithy", "anvil", {}).Size(210, buttonHeight);

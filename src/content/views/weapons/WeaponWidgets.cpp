@@ -17,10 +17,10 @@ Piece<> RarityAura(Node& parent, E_Rarity rarity) {
     const float reach = 820.0f + 90.0f * static_cast<float>(rank);
 
     auto aura = Area(parent, "Aura").Size(0).At(Align::Center).Hidden();
-    Halo(aura, reach * 1.2f).Tinted(color);
-    Sunburst(aura, reach).Tinted(light.WithAlpha(rarity >= E_Rarity::Magic ? 1.0f : 0.5f));
+    Halo(aura, reach * 1.2f).Tinted(color.WithAlpha(0.7f));
+    Sunburst(aura, reach).Tinted(light.WithAlpha(rarity >= E_Rarity::Magic ? 0.75f : 0.4f));
     if (rarity >= E_Rarity::Unique) {
-        auto counterRays = Sunburst(aura, reach * 0.8f).Tinted(palette::White.WithAlpha(0.6f));
+        auto counterRays = Sunburst(aura, reach * 0.8f).Tinted(palette::White.WithAlpha(0.4f));
         counterRays.GetNode().Get<UISimpleRotation>()->SetRotationSpeed(15.0f);
     }
     if (rarity >= E_Rarity::Superior) {
@@ -89,6 +89,7 @@ Piece<WeaponDetailForm> WeaponSummary(Node& parent) {
     form._weaponName = Plain(facts, {}, font::Large).Named("Name").Wide().Aligned(Align::Left);
     auto damage = Amount(facts, "swords", {}, font::Title);
     form._dpsValue = damage.Part<Text>("Value").Tinted(Tone::Gold);
+    Gap(damage, 0);
     Note(damage, "DPS");
     auto level = Row(facts, gap::Tight);
     Note(level, "Level");
