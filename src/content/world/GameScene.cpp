@@ -9,11 +9,13 @@
 #include "content/tutorial/Guides.h"
 #include "content/tutorial/Villagers.h"
 #include "content/units/SpawnGroups.h"
+#include "content/world/Gate.h"
 #include "content/world/Layout.h"
 #include "content/world/Terrain.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "world/world/GameStarter.h"
+#include "world/world/StageBlocker.h"
 #include "world/world/World.h"
 
 namespace Zentoria::Content {
@@ -100,6 +102,9 @@ void Build(Node& root) {
 
     for (const Layout::Region& region : Layout::Regions()) {
         Populate(land.AddChild(fmt::format("Stage{}", region.stage)), region);
+    }
+    for (const Layout::GateSpot& gate : Layout::Gates()) {
+        world._stageBlockers.emplace_back(AddGate(land, gate.stage, gate.position, gate.yaw));
     }
     for (const Layout::Leap& leap : Layout::Leaps()) {
         AddJump(land, leap.from, leap.to);
