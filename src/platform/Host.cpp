@@ -44,9 +44,11 @@ std::filesystem::path FolderFromEnvironment(const char* variable) {
 
 void LoadAssets() {
     std::error_code ignored;
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
-    if (!Resources::MountFolder(folder)) {
-        throw PlatformError(fmt::format("The game's assets are missing: cannot read {}", folder.string()));
+    const auto home = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    for (const auto& folder : {home / "assets", home / "baked"}) {
+        if (!Resources::MountFolder(folder)) {
+            throw PlatformError(fmt::format("The game's assets are missing: cannot read {}", folder.string()));
+        }
     }
     Font::Install(std::make_unique<FreeTypeFont>());
 }

@@ -5,7 +5,7 @@
 /// What every program that runs the game sets up before the first frame. All of it throws `PlatformError`.
 namespace Platform::Host {
 
-/// Mounts the assets that lie beside the program, and installs the font.
+/// Mounts the assets and the baked files that lie beside the program, and installs the font.
 void LoadAssets();
 
 /// "zentoria" in the user's data folder (`XDG_DATA_HOME`).

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "content/scenes/GameLayers.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 
 namespace Bench {
 namespace {
@@ -30,8 +30,9 @@ void MeasureTriggers(benchmark::State& state, float speed) {
         Node* node;
         Vec3 step;
     };
-    const std::array layers{Layers::Define("Red"), Layers::Define("Blue")};
-    Physics::SetLayersMeet(layers[0], layers[1]);
+    namespace GameLayers = Zentoria::Content::GameLayers;
+    GameLayers::Register();
+    const std::array layers{GameLayers::AllyBullet, GameLayers::Enemy};
     const float halfSide = std::sqrt(static_cast<float>(state.range(0)) * AreaPerSphere) * 0.5f;
     std::mt19937 random;
     std::uniform_real_distribution<float> spread(-1.0f, 1.0f);

@@ -12,6 +12,7 @@
 #include "content/world/Gate.h"
 #include "content/world/Layout.h"
 #include "content/world/Terrain.h"
+#include "engine/core/Resources.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "world/world/GameStarter.h"
@@ -84,8 +85,18 @@ void AddTutorial(Node& parent) {
     AddFieldArrow(parent, meadow.OnGround(meadow.FirstSite(SiteKind::Boss).at), LookWoodKing, 2 * OverHeads);
 }
 
+void LoadNavigation() {
+    const auto baked = Resources::Load<TextAsset>("navigation");
+    if (baked == nullptr) {
+        Log::Error("[GameScene] The navigation mesh is missing: build the target 'baked'");
+        return;
+    }
+    NavMesh::Load(std::as_bytes(std::span(baked->text)));
+    Resources::Unload(baked.get());
+}
+
 void Build(Node& root) {
-    NavMesh::Load(BakeNavigation());
+    LoadNavigation();
 
     Node& land = root.AddChild("World");
     AddTerrainColliders(land.AddChild("Terrain"));
