@@ -32,7 +32,8 @@ double Arguments::Seconds(int index) const {
 
 const Command& FindCommand(std::string_view name) {
     std::vector<std::string_view> known;
-    for (const auto commands : {TimeCommands(), PointerCommands(), ReportCommands(), PictureCommands()}) {
+    for (const auto commands :
+         {TimeCommands(), PointerCommands(), ReportCommands(), PictureCommands(), BotCommands()}) {
         for (const Command& command : commands) {
             if (command.name == name) {
                 return command;

@@ -61,6 +61,7 @@ std::span<const Command> TimeCommands();
 std::span<const Command> PointerCommands();
 std::span<const Command> ReportCommands();
 std::span<const Command> PictureCommands();
+std::span<const Command> BotCommands();
 
 /// Throws `CommandError` for an unknown name.
 const Command& FindCommand(std::string_view name);

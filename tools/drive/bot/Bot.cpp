@@ -1,0 +1,252 @@
+#include "drive/bot/Bot.h"
+
+#include "battle/AbilityManager.h"
+#include "data/currency/UserCurrencyManager.h"
+#include "data/statics/AbilityLevelUpCostInfo.h"
+#include "data/statics/EnemyData.h"
+#include "data/statics/SubWeaponUnlockCostData.h"
+#include "drive/Session.h"
+#include "economy/buildings/BuildingBase.h"
+#include "economy/buildings/BuildingController.h"
+#include "economy/interaction/BuildingPlace.h"
+#include "economy/interaction/PurchasePlace.h"
+#include "engine/scene/Scenes.h"
+#include "gear/gacha/GachaManager.h"
+#include "gear/weapons/WeaponManager.h"
+#include "meta/quests/NPC.h"
+#include "meta/quests/QuestManager.h"
+#include "meta/tutorial/OnBoardingManager.h"
+#include "meta/tutorial/TutoDagger.h"
+#include "world/characters/player/Player.h"
+#include "world/world/WorldManager.h"
+
+namespace Zentoria::Drive {
+
+namespace {
+
+using Wallet = UserCurrencyManager;
+using Price = std::vector<CurrencyInfo>;
+
+constexpr double PatienceSeconds = 600.0;  ///< Without any progress in a quest.
+constexpr double ShoppingInterval = 20.0;
+constexpr double TrainingSeconds = 60.0;
+constexpr int BonfireId = 1;
+constexpr int SmithyId = 3;
+constexpr int TooManySpares = 8;
+
+/// The one on the panel: a side quest covers the main quest.
+QuestInstancePtr CurrentQuest() {
+    const QuestInstancePtr side =
+        QuestManager::GetActiveQuestInstance(QuestManager::GetActiveQuestId(E_QuestType::Sub));
+    return side ? side : QuestManager::GetActiveQuestInstance(QuestManager::GetActiveQuestId(E_QuestType::Main));
+}
+
+bool CanPay(const Price& price) {
+    return std::ranges::all_of(
+        price, [](const CurrencyInfo& part) { return Wallet::CheckStackableItemEnough(part.CostType, part.Amount); });
+}
+
+Price TrainingPrice(E_AbilityType ability) {
+    const auto& row =
+        *AbilityLevelUpCostInfo::GetAbilityLevelUpCostData(ability, AbilityManager::GetAbilityLevel(ability));
+    Price price{{row.Cost1_Type_Enum, row.Cost1_Amount},
+                {row.Cost2_Type_Enum, row.Cost2_Amount},
+                {row.Cost3_Type_Enum, row.Cost3_Amount}};
+    std::erase_if(price, [](const CurrencyInfo& part) { return part.Amount <= 0; });
+    return price;
+}
+
+const SubWeaponUnlockCostData& NextSlot() {
+    return *SubWeaponUnlockCostData::Get(WeaponManager::UnlockedSlotCount());
+}
+
+int MainWeaponLevel() {
+    const WeaponStatusPtr weapon = WeaponManager::GetEquipingMainWeaponStatus();
+    return weapon ? weapon->Level() : 1;
+}
+
+bool NeedsDraws(int buildingId) {
+    return buildingId == SmithyId && !Wallet::IsEnableSmithyUpgrade();
+}
+
+/// Of the quest's next tap.
+Price PriceOf(const QuestInstance& quest) {
+    using enum E_GlobalEventType;
+    const int param = quest.Condition_Param();
+    switch (quest.IsAchieved() ? Unknown : quest.Condition_Type()) {
+        case Upgrade: return TrainingPrice(static_cast<E_AbilityType>(param));
+        case Smithy_Gacha: return {GachaManager::Price()};
+        case UnlockWeaponSlot: return {{NextSlot().RequireType_Enum, NextSlot().RequireCost}};
+        case Weapon_LevelUp:
+        case Weapon_Level_Reached:
+            return {WeaponManager::GetRequireScroll(MainWeaponLevel()),
+                    WeaponManager::GetRequireGold(MainWeaponLevel())};
+        case Build_SpecificBuilding_LevelUp: {
+            const BuildingBase& building = *WorldManager::Instance().TryGetBuildingObject(param);
+            const Price* price = building.GetUpgradeCostInfos(building.CurLevel());
+            return NeedsDraws(param) ? Price{GachaManager::Price()} : price != nullptr ? *price : Price{};
+        }
+        default: return {};
+    }
+}
+
+int SpareWeaponCount() {
+    return WeaponManager::OwnList().Count() - WeaponManager::SubWeaponCount() - 1;
+}
+
+}  // namespace
+
+void Bot::PlayUntil(const std::function<bool()>& isDone) {
+    QuestInstancePtr quest;
+    std::int64_t progress = 0;
+    double progressSeconds = _session.Seconds();
+    while (!isDone()) {
+        const QuestInstancePtr current = CurrentQuest();
+        if (current != quest) {
+            _defeats = 0;
+        }
+        if (!current || current != quest || current->Progression() != progress) {
+            quest = current;
+            progress = quest ? quest->Progression() : 0;
+            progressSeconds = _session.Seconds();
+        } else if (_session.Seconds() - progressSeconds > PatienceSeconds) {
+            _walker.Stop();
+            throw CommandError("stuck in quest {} (\"{}\", {} of {}) at step {} while {}, after {} defeats",
+                               quest->ID(), quest->GetDescText_FilledWithConditions(), progress,
+                               quest->Condition_Count(), OnBoardingManager::CurrentStep(), _doing, _defeats);
+        }
+        const double before = _session.Seconds();
+        TakeTurn();
+        if (_session.Seconds() == before) {
+            _legs.Stand(0.2);
+        }
+    }
+    _walker.Stop();
+}
+
+void Bot::TakeTurn() {
+    const Player& hunter = *Player::Existing();
+    if (!hunter.IsAlive()) {
+        ++_defeats;
+        _walker.Stop();
+        _session.RunUntil([&] { return hunter.IsAlive(); }, 30.0);
+        _trainUntil = _session.Seconds() + TrainingSeconds;
+        return;
+    }
+    const QuestInstancePtr quest = CurrentQuest();
+    const Price price = quest ? PriceOf(*quest) : Price{};
+    _doing = "tapping through the screens";
+    if ((CanPay(price) && _hands.FollowArrow()) || _hands.Dismiss() || _hands.Tap("BTN_Complete")) {
+        return;
+    }
+    if (!quest) {
+        Grind();
+    } else if (!quest->IsAchieved() && !Earn(price)) {
+        Pursue(*quest);
+    }
+}
+
+void Bot::Pursue(const QuestInstance& quest) {
+    using enum E_GlobalEventType;
+    const int param = quest.Condition_Param();
+    _doing = fmt::format("working on {}", quest.Condition_Type());
+    switch (quest.Condition_Type()) {
+        case Weapon_Equip:
+            if (const auto* dagger = Scenes::FindFirst<TutoDagger>()) {
+                _legs.Approach(dagger->GetNode().Position(), 0.2f);
+            }
+            break;
+        case Kill: Grind(); break;
+        case Kill_SpecificEnemy:
+            if (Improve()) {
+                break;
+            }
+            if (_session.Seconds() < _trainUntil) {
+                Grind();
+            } else {
+                Hunt([param](const EnemyData& enemy) { return enemy.id == param; });
+            }
+            break;
+        case Collect_SpecificObject: Gather(static_cast<E_StackableItemType>(param)); break;
+        case EmptyCargo: GoHome(); break;
+        case Build_SpecificBuilding: Erect(param); break;
+        case Build_SpecificBuilding_LevelUp: Extend(param); break;
+        case GetTreasureBox: FetchChest(); break;
+        case OpenTreasureBox: OpenChest(); break;
+        case Upgrade: _hands.Train(static_cast<E_AbilityType>(param)); break;
+        case Smithy_Gacha: _hands.Draw(); break;
+        case UnlockWeaponSlot: Wallet::Level() < NextSlot().RequireLevel ? Grind() : _hands.BuySlot(); break;
+        case Weapon_LevelUp:
+        case Weapon_Level_Reached: _hands.LevelUpWeapon(0); break;
+        case Quest_Receive:
+            for (const NPC* npc : Scenes::FindAll<NPC>()) {
+                if (std::ranges::count(QuestManager::GetNpcQuestList(npc->_type), param) > 0) {
+                    _legs.Approach(npc->GetNode().Position(), 0.8f);
+                }
+            }
+            break;
+        default: break;  // The guide arrow leads through the rest.
+    }
+}
+
+void Bot::Erect(int buildingId) {
+    const BuildingController& site = *WorldManager::Instance().GetBuildingController(buildingId);
+    Price rest;
+    for (const auto& [kind, amount] : site.GetTotalPurchaseCost()) {
+        rest.push_back({kind, amount - site.GetPaidValues().ValueOr(kind) - Wallet::CargoItemList().ValueOr(kind)});
+    }
+    if (!Earn(rest) && _legs.Approach(site.BuildingObject().PurchaseRange().GetNode().Position(), 0.3f)) {
+        _legs.Stand(2.5);
+    }
+}
+
+void Bot::Extend(int buildingId) {
+    if (buildingId == SmithyId) {
+        NeedsDraws(buildingId) ? _hands.Draw() : _hands.UpgradeSmithy();
+        return;
+    }
+    const BuildingBase& building = *WorldManager::Instance().TryGetBuildingObject(buildingId);
+    if (_legs.Approach(building._buildingCore->UpgradeRange().GetNode().Position(),
+                       buildingId == BonfireId ? 2.5f : 1.0f)) {
+        _legs.Stand(1.0);
+        _hands.DismissAll();
+        if (_hands.Tap("BTN_Interaction")) {
+            _hands.Tap("BTN_Upgrade");
+        }
+    }
+}
+
+bool Bot::Improve() {
+    if (_session.Seconds() < _nextShopping ||
+        !OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenWeaponLevelUp)) {
+        return false;
+    }
+    _doing = "shopping";
+    const auto fortune = [] { return std::pair(Wallet::Gold(), Wallet::Gem()); };
+    const auto before = fortune();
+    if (CanPay({GachaManager::Price()})) {
+        _hands.Draw();
+    }
+    if (SpareWeaponCount() >= TooManySpares) {
+        _hands.RecycleSpares();
+    }
+    for (int slot = 0; slot < WeaponManager::UnlockedSlotCount(); ++slot) {
+        // The main weapon has first call on the scrolls.
+        const WeaponStatusPtr weapon = WeaponManager::GetWeaponStatusAtSlotIndex(slot);
+        if (weapon && weapon->Level() <= MainWeaponLevel() - (slot > 0 ? 4 : 0) &&
+            WeaponManager::CheckEnableUpgradeWeapon(weapon->Rarity(), weapon->Level())) {
+            _hands.LevelUpWeapon(slot);
+        }
+    }
+    for (const E_AbilityType ability : {E_AbilityType::Power, E_AbilityType::Hp, E_AbilityType::Cargo}) {
+        if (AbilityManager::IsPurchasable(ability)) {
+            _hands.Train(ability);
+        }
+    }
+    if (fortune() == before) {
+        _nextShopping = _session.Seconds() + ShoppingInterval;
+    }
+    return fortune() != before;
+}
+
+}  // namespace Zentoria::Drive

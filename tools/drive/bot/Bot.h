@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/currency/CurrencyInfo.h"
+#include "drive/Walker.h"
+#include "drive/bot/Hands.h"
+#include "drive/bot/Legs.h"
+
+namespace Quillfen::Statics {
+struct EnemyData;
+}
+namespace Zentoria::ForQuest {
+class QuestInstance;
+}
+
+namespace Zentoria::Drive {
+
+/// Plays the game as a sensible player does. It reads any state, but acts only through the joystick and taps.
+/// Each turn it looks at the game afresh and does a moment's work, so it can take over any save at any point.
+class Bot {
+public:
+    explicit Bot(Session& session) : _session(session) {}
+
+    /// Throws `CommandError`, saying where it stands, when the quests stop moving.
+    void PlayUntil(const std::function<bool()>& isDone);
+
+private:
+    using Price = std::vector<CurrencyInfo>;
+    using EnemyFilter = std::function<bool(const EnemyData&)>;
+
+    // Quests (Bot.cpp)
+    void TakeTurn();
+    void Pursue(const QuestInstance& quest);
+    void Erect(int buildingId);
+    void Extend(int buildingId);
+    /// Spends what can be spared on getting stronger. False when there is nothing to buy.
+    bool Improve();
+
+    // The field (BotField.cpp). Those that give a `bool` are false when there was nothing to do.
+    /// Works toward the first part of the price that the stock lacks.
+    bool Earn(const Price& price);
+    void Gather(E_StackableItemType kind);
+    void Grind();
+    bool Hunt(const EnemyFilter& isPrey);
+    bool Harvest(E_StackableItemType kind);
+    bool PickUpLoot();
+    void GoHome();
+    bool FetchChest();
+    bool OpenChest();
+
+    Session& _session;
+    Walker _walker{_session};
+    Hands _hands{_session, _walker};
+    Legs _legs{_session, _walker};
+
+    std::string _doing;
+    double _nextShopping = 0.0;
+    double _trainUntil = 0.0;  ///< After a defeat he takes on easier prey for a while.
+    int _defeats = 0;          ///< During this quest.
+};
+
+}  // namespace Zentoria::Drive

@@ -1,0 +1,85 @@
+#include <nlohmann/json.hpp>
+
+#include "data/statics/QuestData.h"
+#include "drive/Session.h"
+#include "drive/bot/Bot.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "meta/quests/QuestManager.h"
+#include "world/world/GameStarter.h"
+#include "world/world/WorldManager.h"
+
+namespace Zentoria::Drive {
+
+namespace {
+
+void AwaitStage(Session& session) {
+    if (!session.RunUntil(GameStarter::LoadFinished, 30.0)) {
+        throw CommandError("the stage does not load");
+    }
+}
+
+std::function<bool()> GoalOf(Session& session, const Arguments& arguments) {
+    const std::string_view kind = arguments.Word(0);
+    if (arguments.Count() == 1 && kind == "end") {
+        return [] { return QuestManager::GetActiveQuestId(E_QuestType::Main) == 0; };
+    }
+    if (arguments.Count() == 1) {
+        return [&session, end = session.Seconds() + arguments.Seconds(0)] { return session.Seconds() >= end; };
+    }
+    const int number = Math::RoundToInt(arguments.Number(1));
+    if (kind == "stage") {
+        return [number] { return WorldManager::Instance().UnlockedStage() >= number; };
+    }
+    if (kind != "quest" || DataBase::Get<QuestData>(number) == nullptr) {
+        throw CommandError("there is no {} {}", kind, number);
+    }
+    return [number] { return !QuestManager::IsQuestAddable(number); };
+}
+
+void Play(Session& session, const Arguments& arguments, Json& answer) {
+    AwaitStage(session);
+    Bot(session).PlayUntil(GoalOf(session, arguments));
+    answer["seconds"] = Math::RoundToInt(session.Seconds());
+    answer["quest"] = QuestManager::GetActiveQuestId(E_QuestType::Main);
+}
+
+void Monkey(Session& session, const Arguments& arguments, Json&) {
+    AwaitStage(session);
+    const auto anywhere = [] {
+        const float x = Random().Range(0.0f, 1.0f);
+        return Vec2(Screen::Size()) * Vec2(x, Random().Range(0.0f, 1.0f));
+    };
+    if (session.IsPressing()) {
+        session.Release();
+    }
+    for (const double end = session.Seconds() + arguments.Seconds(0); session.Seconds() < end;) {
+        const float whim = Random().Range(0.0f, 1.0f);
+        if (whim < 0.85f) {
+            session.Tap(anywhere());
+        } else if (whim < 0.99f) {
+            session.Press(anywhere());
+            session.Move(anywhere());
+            session.RunSeconds(Random().Range(0.0f, 1.5f));
+            session.Release();
+        } else {
+            session.Execute("pause");
+            session.RunSeconds(Random().Range(0.0f, 1.0f));
+            session.Execute("resume");
+        }
+        session.RunSeconds(Random().Range(0.0f, 0.1f));
+    }
+}
+
+constexpr Command Commands[] = {
+    {"play", "quest ID | stage N | end | SECONDS", 1, 2, Play},
+    {"monkey", "SECONDS", 1, 1, Monkey},
+};
+
+}  // namespace
+
+std::span<const Command> BotCommands() {
+    return Commands;
+}
+
+}  // namespace Zentoria::Drive

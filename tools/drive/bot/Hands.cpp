@@ -1,0 +1,161 @@
+#include "drive/bot/Hands.h"
+
+#include "drive/Session.h"
+#include "drive/Walker.h"
+#include "drive/Widgets.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/ScrollView.h"
+#include "gear/result/WeaponEquipmentSlotForm.h"
+#include "gear/weapons/WeaponManager.h"
+#include "meta/tutorial/OnBoardingUIArrow.h"
+#include "meta/tutorial/OnBoardingUIArrow_WithScroll.h"
+
+namespace Zentoria::Drive {
+
+namespace {
+
+constexpr double ReactionSeconds = 0.6;
+constexpr int MaxScreens = 30;  ///< A chest's rewards come one after another.
+constexpr int MaxSwipes = 8;
+constexpr float ArrowReach = 40.0f;  ///< Pixels between an arrow's tip and its button.
+
+/// The ways out of a screen, the most rewarding first.
+constexpr std::string_view Exits[] = {"BTN_NextReward", "BTN_TakeRewards", "BTN_Click",  "BTN_Confirm",
+                                      "BTN_CloseAd",    "BTN_Close",       "BTN_Dimmed", "BTN_BgBlack"};
+
+/// The nearest to the arrow of the buttons that can be pressed; of those right under it, the smallest.
+const Node* ButtonUnder(const Node& arrow) {
+    const Vec2 tip = Interface::VisibleScreenRect(arrow).Center();
+    const Node* best = nullptr;
+    float bestOffset = std::numeric_limits<float>::max();
+    for (const Button* button : Scenes::FindAll<Button>()) {
+        const Node& node = button->GetNode();
+        const Rect area = Interface::VisibleScreenRect(node);
+        const bool isBackdrop = area.Width() >= static_cast<float>(Screen::Width());
+        const float offset = glm::distance(tip, area.Center());
+        if (!isBackdrop && offset < bestOffset &&
+            glm::distance(tip, glm::clamp(tip, area.min, area.max)) < ArrowReach && Widgets::PressPoint(node)) {
+            best = &node;
+            bestOffset = offset;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool Hands::Tap(const Node& node) {
+    const std::optional<Vec2> point = Widgets::PressPoint(node);
+    if (point) {
+        _walker.Stop();
+        _session.Tap(*point);
+        _session.RunSeconds(ReactionSeconds);
+    }
+    return point.has_value();
+}
+
+bool Hands::Tap(std::string_view name) {
+    return std::ranges::any_of(Scenes::FindAll<Button>(), [&](const Button* button) {
+        return button->GetNode().Name() == name && Tap(button->GetNode());
+    });
+}
+
+bool Hands::ScrollToAndTap(std::string_view name) {
+    for (int swipe = 0; swipe < MaxSwipes; ++swipe) {
+        if (Tap(name)) {
+            return true;
+        }
+        const auto* list = Scenes::FindFirst<ScrollView>();
+        if (list == nullptr) {
+            break;
+        }
+        const Rect area = Interface::VisibleScreenRect(list->GetNode());
+        const Vec2 stroke(0.0f, area.Height() * (swipe < MaxSwipes / 2 ? 0.2f : -0.2f));
+        _session.Press(area.Center() - stroke);
+        _session.Move(area.Center());
+        _session.Move(area.Center() + stroke);
+        _session.RunSeconds(ReactionSeconds);
+        _session.Release();
+    }
+    return false;
+}
+
+bool Hands::FollowArrow() {
+    const auto follow = [this](const Component* arrow) {
+        const Node* button = ButtonUnder(arrow->GetNode());
+        return button != nullptr && Tap(*button);
+    };
+    return std::ranges::any_of(Scenes::FindAll<OnBoardingUIArrow_WithScroll>(), follow) ||
+           std::ranges::any_of(Scenes::FindAll<OnBoardingUIArrow>(), follow);
+}
+
+bool Hands::JudgeNewWeapon() {
+    for (const WeaponEquipmentSlotForm* slot : Scenes::FindAll<WeaponEquipmentSlotForm>()) {
+        if (slot->IsSelect()) {
+            const bool isGain = slot->IsEmpty() || slot->GO_ArrowUp->IsActiveSelf();
+            return FollowArrow() || Tap(isGain ? "BTN_Equip" : "BTN_Store");
+        }
+    }
+    return false;
+}
+
+bool Hands::Dismiss() {
+    return JudgeNewWeapon() || std::ranges::any_of(Exits, [this](std::string_view name) { return Tap(name); });
+}
+
+void Hands::DismissAll() {
+    for (int screen = 0; screen < MaxScreens && Dismiss(); ++screen) {
+    }
+}
+
+void Hands::Train(E_AbilityType ability) {
+    if (Tap("BTN_Ability")) {
+        ScrollToAndTap(fmt::format("BTN_LevelUp_{}", ability));
+    }
+    DismissAll();
+}
+
+void Hands::Draw() {
+    if (Tap("BTN_Forge") && Tap("BTN_Gacha")) {
+        _session.RunUntil([] { return Scenes::FindFirst<WeaponEquipmentSlotForm>() != nullptr; }, 3.0);
+    }
+    DismissAll();
+}
+
+void Hands::UpgradeSmithy() {
+    if (Tap("BTN_Forge") && Tap("BTN_Smithy")) {
+        Tap("BTN_LevelUp");
+    }
+    DismissAll();
+}
+
+void Hands::BuySlot() {
+    if (Tap("BTN_Weapon")) {
+        Tap(fmt::format("BTN_BuySlot{}", WeaponManager::UnlockedSlotCount()));
+    }
+    DismissAll();
+}
+
+void Hands::LevelUpWeapon(int slot) {
+    if (Tap("BTN_Weapon") && Tap(fmt::format("BTN_Slot{}", slot))) {
+        Tap("BTN_Upgrade");
+    }
+    DismissAll();
+}
+
+void Hands::RecycleSpares() {
+    if (Tap("BTN_Weapon") && Tap("BTN_OpenRecycle")) {
+        for (const Ref<Button> button : Scenes::FindAll<Button>()) {
+            if (button->GetNode().Name().starts_with("BTN_All")) {
+                Tap(button->GetNode());
+            }
+        }
+        Tap("BTN_Recycle_On");
+    }
+    DismissAll();
+}
+
+}  // namespace Zentoria::Drive

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "Zentoria.h"
+#include "battle/E_AbilityType.h"
+
+namespace Zentoria::Drive {
+
+class Session;
+class Walker;
+
+/// The bot's work on the screens. Whatever gives true has run frames.
+class Hands {
+public:
+    Hands(Session& session, Walker& walker) : _session(session), _walker(walker) {}
+
+    /// Taps the first button of that name that a finger can reach, and waits as long as a player would.
+    bool Tap(std::string_view name);
+    /// The same, after scrolling its list to it.
+    bool ScrollToAndTap(std::string_view name);
+    /// Taps the button that a guide arrow points at.
+    bool FollowArrow();
+    /// Takes one step out of whatever screen is open, keeping what it offers. False when none is.
+    bool Dismiss();
+    void DismissAll();
+
+    // Errands that start and end on the main screen.
+    void Train(E_AbilityType ability);
+    void Draw();
+    void UpgradeSmithy();
+    void BuySlot();
+    void LevelUpWeapon(int slot);
+    void RecycleSpares();
+
+private:
+    bool Tap(const Node& node);
+    /// Equips the weapon on show if it beats the weakest in use, and stores it otherwise.
+    bool JudgeNewWeapon();
+
+    Session& _session;
+    Walker& _walker;
+};
+
+}  // namespace Zentoria::Drive
