@@ -1,0 +1,231 @@
+#include "content/world/scenery/Ground.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/kit/Model.h"
+#include "content/kit/Palette.h"
+#include "content/world/scenery/Theme.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Node.h"
+
+namespace Zentoria::Content::scenery {
+namespace {
+
+namespace palette = kit::palette;
+
+constexpr int TileSide = 8;
+/// Between two coats of colour. They all lie just under the floor, so that marks on the floor show.
+constexpr float Coat = 0.006f;
+constexpr float SurfWidth = 2.2f;
+constexpr std::array<Cell, 4> Clockwise{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+
+/// One ring of a wall, which is the area's outline moved down and out.
+struct Course {
+    float drop;
+    float flare;
+    float roughness;
+    Color color;  ///< Of the wall between the ring above and this one.
+};
+
+/// A level area of one colour, and the wall below its outline.
+struct Layer {
+    Field area;
+    float height;
+    Color color;
+    std::vector<Course> wall{};
+};
+
+class Tile {
+public:
+    /// Convex, and clockwise seen from the front.
+    void AddPolygon(std::span<const Vec3> corners, Vec3 normal, Color color) {
+        const std::uint32_t packed = color.Pack();
+        AddPolygon(corners, normal, [packed](Vec3) { return packed; });
+    }
+
+    void AddPolygon(std::span<const Vec3> corners, Vec3 normal, const std::invocable<Vec3> auto& colorAt) {
+        const auto first = static_cast<std::uint32_t>(_vertices.size());
+        for (const Vec3& corner : corners) {
+            _vertices.push_back({corner, normal, colorAt(corner)});
+        }
+        for (std::uint32_t i = 2; i < corners.size(); ++i) {
+            _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+        }
+    }
+
+    void MoveTo(Node& parent, const Material& material) {
+        if (!_indices.empty()) {
+            parent.Add<MeshRenderer>(Mesh::Make(_vertices, _indices), material).SetStatic(true);
+        }
+        _vertices.clear();
+        _indices.clear();
+    }
+
+private:
+    std::vector<Mesh::Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+};
+
+Vec3 Raised(Vec2 point, float height) {
+    return {point.x, height, point.y};
+}
+
+std::array<Vec3, 4> LevelQuad(Vec2 min, Vec2 max, float height) {
+    return {Raised(min, height), Raised({min.x, max.y}, height), Raised(max, height), Raised({max.x, min.y}, height)};
+}
+
+void AddWall(Tile& tile, const Layer& layer, Vec2 from, Vec2 to) {
+    const auto lowered = [&](Vec2 point, const Course& course) {
+        const float jag = course.roughness * Noise(point * 1.1f + course.drop * 9.0f, 8);
+        return Raised(point + layer.area.Outward(point) * (course.flare + jag), layer.height - course.drop + jag * 0.6f);
+    };
+    std::array<Vec3, 4> quad{Raised(to, layer.height), Raised(from, layer.height)};
+    for (const Course& course : layer.wall) {
+        quad[2] = lowered(from, course);
+        quad[3] = lowered(to, course);
+        const Vec3 normal = Math::Normalize(Math::Cross(quad[2] - quad[0], quad[3] - quad[1]));
+        tile.AddPolygon(quad, normal, course.color.Shaded(1.0f + 0.06f * Noise(from * 3.0f + course.drop, 9)));
+        quad = {quad[3], quad[2]};
+    }
+}
+
+/// Marching squares: the part of one cell that lies in the area.
+void AddCell(Tile& tile, const Layer& layer, Cell cell) {
+    std::array<float, 4> values;
+    std::ranges::transform(Clockwise, values.begin(), [&](Cell corner) { return layer.area[cell + corner]; });
+    if (std::ranges::min(values) >= 0.0f) {
+        return;
+    }
+    std::array<Vec3, 6> corners;
+    std::array<bool, 6> leavesArea{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::size_t next = (i + 1) % values.size();
+        const Vec2 corner = cell + Clockwise[i];
+        if (values[i] < 0.0f) {
+            corners[count++] = Raised(corner, layer.height);
+        }
+        if ((values[i] < 0.0f) != (values[next] < 0.0f)) {
+            const float share = values[i] / (values[i] - values[next]);
+            leavesArea[count] = values[i] < 0.0f;
+            corners[count++] = Raised(Math::Lerp(corner, Vec2(cell + Clockwise[next]), share), layer.height);
+        }
+    }
+    tile.AddPolygon(std::span(corners).first(count), Math::Up, layer.color);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (leavesArea[i]) {
+            const Vec3& to = corners[(i + 1) % count];
+            AddWall(tile, layer, {corners[i].x, corners[i].z}, {to.x, to.z});
+        }
+    }
+}
+
+/// One mesh for each square of the field's rectangle, so that what is out of sight costs nothing.
+void AddTiles(Node& parent, const Field& extent, const Material& material, const auto& addCell) {
+    Tile tile;
+    for (int y = extent.First().y; y < extent.Last().y; y += TileSide) {
+        for (int x = extent.First().x; x < extent.Last().x; x += TileSide) {
+            for (int i = 0; i < TileSide * TileSide; ++i) {
+                addCell(tile, Cell(x + i % TileSide, y + i / TileSide));
+            }
+            tile.MoveTo(parent, material);
+        }
+    }
+}
+
+/// Each layer lies over the ones before it.
+void AddLayers(Node& parent, std::span<const Layer> layers, const Material& material) {
+    AddTiles(parent, layers.front().area, material, [&](Tile& tile, Cell cell) {
+        const auto coversCell = [&](const Layer& layer) {
+            // With some to spare, or one would see in under the edge of a coat.
+            return std::ranges::all_of(Clockwise, [&](Cell corner) { return layer.area[cell + corner] < -0.1f; });
+        };
+        if (layers.front().area[cell] > 2.0f) {
+            return;
+        }
+        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+            AddCell(tile, *layer, cell);
+            if (coversCell(*layer)) {
+                break;
+            }
+        }
+    });
+}
+
+std::vector<Course> Cliff(const Theme& theme, float height) {
+    const float fall = height - SeaLevel;
+    return {{0.2f, 0.06f, 0.05f, theme.turf.Shaded(0.92f)},
+            {fall * 0.45f, 0.1f, 0.15f, palette::Lighter(theme.cliff, 0.1f)},
+            {fall * 0.75f, 0.22f, 0.18f, theme.cliff},
+            {fall + 0.2f, 0.45f, 0.15f, theme.hasLava ? Color::Hex(0xb8452e) : palette::Darker(theme.cliff, 0.2f)}};
+}
+
+void AddLava(Node& parent, const Island& island, const Theme& theme) {
+    const auto moat = [&](float width, int seed) {
+        return island.land.Alike(
+            [&](Cell cell) { return island.land[cell] - width + 0.55f * Noise(Vec2(cell) / 1.8f, seed); });
+    };
+    const Layer layers[] = {{moat(3.4f, 10), SeaLevel + 0.15f, Color::Hex(0x3a2c40), {{0.2f, 0.2f, 0.0f, theme.cliff}}},
+                            {moat(2.7f, 10), SeaLevel + 0.16f, Color::Hex(0xe23a22)},
+                            {moat(2.0f, 11), SeaLevel + 0.17f, palette::Fire},
+                            {moat(0.95f, 12), SeaLevel + 0.18f, palette::Gold}};
+    AddLayers(parent, layers, kit::finish::Glowing);
+}
+
+}  // namespace
+
+void AddGround(Node& parent, const Island& island) {
+    const Theme& theme = ThemeOf(island.region.stage);
+    const float floor = island.region.height;
+    const auto onLand = [&](const auto& valueAt) {
+        return island.land.Alike([&](Cell cell) {
+            return island.land[cell] > 2.0f ? island.land[cell] : std::max(island.land[cell], valueAt(cell));
+        });
+    };
+    const auto patches = [&](int seed) {
+        return onLand([=](Cell cell) { return 1.0f + 2.6f * Noise(Vec2(cell) / 3.6f, seed) + 0.5f * Noise(cell, seed); });
+    };
+    const auto trails = [&](float spread) { return onLand([&](Cell cell) { return island.trails[cell] - spread; }); };
+    const std::vector<Course> step{{0.1f, 0.05f, 0.0f, theme.bank.Shaded(0.94f)},
+                                   {BankHeight + 0.08f, 0.14f, 0.04f, theme.bankSide}};
+
+    const Layer layers[] = {{island.land, floor - 5 * Coat, theme.turf, Cliff(theme, floor)},
+                            {patches(13), floor - 4 * Coat, theme.darkTurf},
+                            {patches(14), floor - 3 * Coat, theme.lightTurf},
+                            {trails(0.22f), floor - 2 * Coat, Math::Lerp(theme.darkTurf, theme.trail, 0.5f)},
+                            {trails(0.0f), floor - Coat, theme.trail},
+                            {island.bank, floor + BankHeight, theme.bank, step}};
+    AddLayers(parent, layers, {});
+    if (theme.hasLava) {
+        AddLava(parent, island, theme);
+    }
+}
+
+void AddSea(Node& parent, std::span<const Island> islands) {
+    constexpr float Reach = Layout::MapSide / 2 + 12.0f;
+    const Field fromShore(Cell(Layout::Center - Reach), Cell(Layout::Center + Reach), [&](Cell cell) {
+        float distance = Reach;
+        for (const Island& island : islands) {
+            distance = std::min(distance, island.land[cell]);
+        }
+        return (distance - 0.3f) / SurfWidth;
+    });
+    const Material water{.color = palette::Water, .shading = Shading::Water};
+
+    AddTiles(parent, fromShore, water, [&](Tile& tile, Cell cell) {
+        const auto [nearest, farthest] = std::minmax(
+            {fromShore[cell], fromShore[cell + Clockwise[1]], fromShore[cell + Clockwise[2]], fromShore[cell + Clockwise[3]]});
+        if (nearest < 1.0f && farthest > -0.3f) {
+            tile.AddPolygon(LevelQuad(cell, cell + 1, SeaLevel), Math::Up, [&](Vec3 corner) {
+                return Color::White().WithAlpha(fromShore[Cell(corner.x, corner.z)]).Pack();
+            });
+        }
+    });
+    Tile openSea;
+    openSea.AddPolygon(LevelQuad(Layout::Center - Layout::MapSide, Layout::Center + Layout::MapSide, SeaLevel - 0.02f),
+                       Math::Up, Color::White());
+    openSea.MoveTo(parent, water);
+}
+
+}  // namespace Zentoria::Content::scenery

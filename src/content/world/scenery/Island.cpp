@@ -1,0 +1,70 @@
+#include "content/world/scenery/Island.h"
+
+#include <algorithm>
+
+namespace Zentoria::Content::scenery {
+namespace {
+
+constexpr int Margin = 9;  ///< Room for the rim and the surf.
+constexpr float Rim = 3.1f;
+constexpr float RimAtLeaps = 0.55f;
+constexpr float BankGap = 0.75f;
+
+/// The distance from the nearest capsule; only roughly right beyond `reach`.
+Field Distances(const Rect& bounds, std::span<const Layout::Capsule> capsules, float reach) {
+    std::vector<Rect> surroundings;
+    for (const Layout::Capsule& capsule : capsules) {
+        surroundings.push_back({glm::min(capsule.from, capsule.to) - (capsule.radius + reach),
+                                glm::max(capsule.from, capsule.to) + (capsule.radius + reach)});
+    }
+    return {Cell(glm::floor(bounds.min)) - Margin, Cell(glm::ceil(bounds.max)) + Margin, [&](Cell cell) {
+                float distance = reach;
+                for (std::size_t i = 0; i < capsules.size(); ++i) {
+                    if (surroundings[i].Contains(cell)) {
+                        distance = std::min(distance, capsules[i].Distance(cell));
+                    }
+                }
+                return distance;
+            }};
+}
+
+/// It dwindles near a leap, which is to go over water.
+float RimWidth(Vec2 point) {
+    const Vec3 leap = Math::Lerp(Layout::Leaps().front().from, Layout::Leaps().back().from, 0.5f);
+    const float width = Rim + 0.9f * Noise(point / 7.0f, 1) + 0.35f * Noise(point / 1.7f, 2);
+    return Math::Lerp(RimAtLeaps, width, Math::InverseLerp(6.5f, 12.0f, Math::Distance(point, Vec2(leap.x, leap.z))));
+}
+
+/// Positive where the ground belongs to a neighbour: beyond a gate on the same level, or before the cliff.
+float BeyondBorders(const Layout::Region& region, Vec2 point) {
+    if (region.height > 0.0f) {
+        return Layout::CliffZ - point.y;
+    }
+    float beyond = -Margin;
+    for (const Layout::GateSpot& gate : Layout::Gates()) {
+        if (Layout::RegionOf(gate.stage).height == region.height) {
+            const float side = region.bounds.Center().x < gate.position.x ? 1.0f : -1.0f;
+            beyond = std::max(beyond, side * (point.x - gate.position.x - 0.9f * Noise({0.0f, point.y / 1.3f}, 3)));
+        }
+    }
+    return beyond;
+}
+
+}  // namespace
+
+Island::Island(const Layout::Region& plan)
+    : region(plan), walkable(Distances(plan.bounds, plan.ground, Margin)) {
+    const Field straightTrails = Distances(plan.bounds, plan.trails, 3.0f);
+    trails = walkable.Alike([&](Cell cell) {
+        const Vec2 point = cell;
+        const Vec2 meander = 0.8f * Vec2(Noise(point / 5.0f, 4), Noise(point / 5.0f, 5));
+        return straightTrails.At(point + meander) + 0.2f * Noise(point, 6);
+    });
+    land = walkable.Alike(
+        [&](Cell cell) { return std::max(walkable[cell] - RimWidth(cell), BeyondBorders(plan, cell)); });
+    bank = walkable.Alike([&](Cell cell) {
+        return std::max(BankGap + 0.2f * Noise(Vec2(cell) / 1.5f, 7) - walkable[cell], land[cell] + 0.35f);
+    });
+}
+
+}  // namespace Zentoria::Content::scenery
