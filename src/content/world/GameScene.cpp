@@ -13,6 +13,7 @@
 #include "content/world/Layout.h"
 #include "content/world/Terrain.h"
 #include "engine/core/Resources.h"
+#include "content/world/scenery/Scenery.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
 #include "world/world/GameStarter.h"
@@ -100,6 +101,7 @@ void Build(Node& root) {
 
     Node& land = root.AddChild("World");
     AddTerrainColliders(land.AddChild("Terrain"));
+    AddScenery(land);
 
     const BuildingSpots& camp = Layout::Buildings();
     const Vec3 inFront{0.0f, 0.0f, -2.0f};
