@@ -16,12 +16,14 @@ void OnBoardingUIArrow::SetConditionProcess(E_TutoProgress progress) {
 
 void OnBoardingUIArrow::Start() {
     OnBoardingManager::OnChangeTutoProgress += {this, &OnBoardingUIArrow::UpdateTutoProgress};
-    StartRoutine(Co_ShowOnceLoaded());
 }
 
-Routine OnBoardingUIArrow::Co_ShowOnceLoaded() {
-    co_await WaitUntil(&GameStarter::LoadFinished);
-    UpdateTutoProgress(OnBoardingManager::CurrentStep());
+// Not a routine: the menus are hidden once during the load, which would end it.
+void OnBoardingUIArrow::Update() {
+    if (!_hasCaughtUp && GameStarter::LoadFinished()) {
+        _hasCaughtUp = true;
+        UpdateTutoProgress(OnBoardingManager::CurrentStep());
+    }
 }
 
 }  // namespace Zentoria::Tutorial

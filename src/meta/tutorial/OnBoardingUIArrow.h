@@ -23,7 +23,9 @@ public:
 private:
     void Start() override;
 
-    Routine Co_ShowOnceLoaded();
+    void Update() override;
+
+    bool _hasCaughtUp = false;  ///< With the saved step.
 };
 
 }  // namespace Zentoria::Tutorial

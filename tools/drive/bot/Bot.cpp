@@ -34,7 +34,7 @@ constexpr int BonfireId = 1;
 constexpr int SmithyId = 3;
 constexpr int TooManySpares = 8;
 
-/// The one on the panel: a side quest covers the main quest.
+/// A side quest comes first.
 QuestInstancePtr CurrentQuest() {
     const QuestInstancePtr side =
         QuestManager::GetActiveQuestInstance(QuestManager::GetActiveQuestId(E_QuestType::Sub));
@@ -141,6 +141,8 @@ void Bot::TakeTurn() {
     }
     if (!quest) {
         Grind();
+    } else if (quest->IsAchieved() && quest->Quest_Type() == E_QuestType::Sub) {
+        VisitGiverOf(quest->ID());
     } else if (!quest->IsAchieved() && !Earn(price)) {
         Pursue(*quest);
     }
@@ -178,14 +180,16 @@ void Bot::Pursue(const QuestInstance& quest) {
         case UnlockWeaponSlot: Wallet::Level() < NextSlot().RequireLevel ? Grind() : _hands.BuySlot(); break;
         case Weapon_LevelUp:
         case Weapon_Level_Reached: _hands.LevelUpWeapon(0); break;
-        case Quest_Receive:
-            for (const NPC* npc : Scenes::FindAll<NPC>()) {
-                if (std::ranges::count(QuestManager::GetNpcQuestList(npc->_type), param) > 0) {
-                    _legs.Approach(npc->GetNode().Position(), 0.8f);
-                }
-            }
-            break;
+        case Quest_Receive: VisitGiverOf(param); break;
         default: break;  // The guide arrow leads through the rest.
+    }
+}
+
+void Bot::VisitGiverOf(int questId) {
+    for (const NPC* npc : Scenes::FindAll<NPC>()) {
+        if (std::ranges::count(QuestManager::GetNpcQuestList(npc->_type), questId) > 0) {
+            _legs.Approach(npc->GetNode().Position(), 0.8f);
+        }
     }
 }
 

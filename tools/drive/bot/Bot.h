@@ -34,6 +34,7 @@ private:
     // Quests (Bot.cpp)
     void TakeTurn();
     void Pursue(const QuestInstance& quest);
+    void VisitGiverOf(int questId);
     void Erect(int buildingId);
     void Extend(int buildingId);
     /// Spends what can be spared on getting stronger. False when there is nothing to buy.

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "gear/result/WeaponEquipmentSlotForm.h"
@@ -26,12 +27,26 @@ constexpr float ArrowReach = 40.0f;  ///< Pixels between an arrow's tip and its 
 constexpr std::string_view Exits[] = {"BTN_NextReward", "BTN_TakeRewards", "BTN_Click",  "BTN_Confirm",
                                       "BTN_CloseAd",    "BTN_Close",       "BTN_Dimmed", "BTN_BgBlack"};
 
-/// The nearest to the arrow of the buttons that can be pressed; of those right under it, the smallest.
+/// The active ones. Much quicker than a search of the whole scene.
+template <class T>
+std::vector<T*> FindWidgets() {
+    std::vector<T*> found;
+    for (const Canvas* canvas : Interface::SortedCanvases()) {
+        for (T* widget : canvas->GetNode().GetAllInChildren<T>()) {
+            if (std::ranges::find(found, widget) == found.end()) {
+                found.push_back(widget);
+            }
+        }
+    }
+    return found;
+}
+
+/// The nearest to the arrow of the buttons that can be pressed.
 const Node* ButtonUnder(const Node& arrow) {
-    const Vec2 tip = Interface::VisibleScreenRect(arrow).Center();
+    const Vec2 tip = arrow.GetRect()->ScreenRect().Center();
     const Node* best = nullptr;
     float bestOffset = std::numeric_limits<float>::max();
-    for (const Button* button : Scenes::FindAll<Button>()) {
+    for (const Button* button : FindWidgets<Button>()) {
         const Node& node = button->GetNode();
         const Rect area = Interface::VisibleScreenRect(node);
         const bool isBackdrop = area.Width() >= static_cast<float>(Screen::Width());
@@ -58,7 +73,7 @@ bool Hands::Tap(const Node& node) {
 }
 
 bool Hands::Tap(std::string_view name) {
-    return std::ranges::any_of(Scenes::FindAll<Button>(), [&](const Button* button) {
+    return std::ranges::any_of(FindWidgets<Button>(), [&](const Button* button) {
         return button->GetNode().Name() == name && Tap(button->GetNode());
     });
 }
@@ -84,16 +99,19 @@ bool Hands::ScrollToAndTap(std::string_view name) {
 }
 
 bool Hands::FollowArrow() {
-    const auto follow = [this](const Component* arrow) {
-        const Node* button = ButtonUnder(arrow->GetNode());
+    const auto follow = [this](const Node& arrow) {
+        const Node* button = ButtonUnder(arrow);
         return button != nullptr && Tap(*button);
     };
-    return std::ranges::any_of(Scenes::FindAll<OnBoardingUIArrow_WithScroll>(), follow) ||
-           std::ranges::any_of(Scenes::FindAll<OnBoardingUIArrow>(), follow);
+    const auto followInList = [&](const OnBoardingUIArrow_WithScroll* arrow) {
+        return arrow->_GO_Arrow->IsActiveSelf() && follow(*arrow->_onboardingTarget);
+    };
+    return std::ranges::any_of(FindWidgets<OnBoardingUIArrow_WithScroll>(), followInList) ||
+           std::ranges::any_of(FindWidgets<OnBoardingUIArrow>(), follow, &Component::GetNode);
 }
 
 bool Hands::JudgeNewWeapon() {
-    for (const WeaponEquipmentSlotForm* slot : Scenes::FindAll<WeaponEquipmentSlotForm>()) {
+    for (const WeaponEquipmentSlotForm* slot : FindWidgets<WeaponEquipmentSlotForm>()) {
         if (slot->IsSelect()) {
             const bool isGain = slot->IsEmpty() || slot->GO_ArrowUp->IsActiveSelf();
             return FollowArrow() || Tap(isGain ? "BTN_Equip" : "BTN_Store");
@@ -103,7 +121,12 @@ bool Hands::JudgeNewWeapon() {
 }
 
 bool Hands::Dismiss() {
-    return JudgeNewWeapon() || std::ranges::any_of(Exits, [this](std::string_view name) { return Tap(name); });
+    const std::vector<Button*> buttons = FindWidgets<Button>();
+    const auto leaveBy = [&](std::string_view name) {
+        return std::ranges::any_of(
+            buttons, [&](const Button* button) { return button->GetNode().Name() == name && Tap(button->GetNode()); });
+    };
+    return JudgeNewWeapon() || std::ranges::any_of(Exits, leaveBy);
 }
 
 void Hands::DismissAll() {
@@ -120,7 +143,7 @@ void Hands::Train(E_AbilityType ability) {
 
 void Hands::Draw() {
     if (Tap("BTN_Forge") && Tap("BTN_Gacha")) {
-        _session.RunUntil([] { return Scenes::FindFirst<WeaponEquipmentSlotForm>() != nullptr; }, 3.0);
+        _session.RunUntil([] { return !FindWidgets<WeaponEquipmentSlotForm>().empty(); }, 3.0);
     }
     DismissAll();
 }
@@ -148,7 +171,7 @@ void Hands::LevelUpWeapon(int slot) {
 
 void Hands::RecycleSpares() {
     if (Tap("BTN_Weapon") && Tap("BTN_OpenRecycle")) {
-        for (const Ref<Button> button : Scenes::FindAll<Button>()) {
+        for (const Ref<Button> button : FindWidgets<Button>()) {
             if (button->GetNode().Name().starts_with("BTN_All")) {
                 Tap(button->GetNode());
             }
