@@ -142,7 +142,8 @@ void App::LogMessageReceiver(const Log::Line& line) {
     if (line.level < Log::Level::Error) {
         return;
     }
-    Failure failure{std::string(line.text), fmt::format("\n  at {} ({}:{})", line.site.function_name(), line.site.file_name(), line.site.line())};
+    Failure failure{std::string(line.text), fmt::format("\n  at {} ({}:{})", line.site.function_name(),
+                                                        line.site.file_name(), line.site.line())};
     Kits::Current().crashReporter->Log(failure.condition + failure.stackTrace);
     if (BuildSetting::IS_DEV()) {
         const std::scoped_lock lock(_failuresMutex);

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/SystemLanguage.h"
 #include "engine/core/DateTime.h"

@@ -104,7 +104,8 @@ void App::InitAttribution() {
 }
 
 void App::OnAttributionChanged(const std::optional<Attribution>& attribution) {
-    DeviceInstallationInfo::SetUserAcquisitionChannel(attribution ? attribution->network + " " + attribution->campaign : "Unknown");
+    DeviceInstallationInfo::SetUserAcquisitionChannel(attribution ? attribution->network + " " + attribution->campaign
+                                                                  : "Unknown");
 }
 
 void App::InitSocial() {

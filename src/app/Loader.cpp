@@ -167,7 +167,8 @@ void Loader::ShowLoadingMessage() {
     const Sprites& messages = language == SystemLanguage::Japanese ? _loadingMessageSprites_jp
                               : language == SystemLanguage::Korean ? _loadingMessageSprites_kr
                                                                    : _loadingMessageSprites;
-    const SpritePtr message = messages.empty() ? nullptr : messages[Random().Range(0, static_cast<int>(messages.size()))];
+    const SpritePtr message =
+        messages.empty() ? nullptr : messages[Random().Range(0, static_cast<int>(messages.size()))];
     _loadingMessage->SetSprite(message);
     _loadingMessage->GetNode().SetActive(message != nullptr);
 }

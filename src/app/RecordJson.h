@@ -43,7 +43,8 @@ std::string Write(const Record& record, Style style = Style::Compact) {
     return Dump(json, style);
 }
 
-/// A member that is missing or null keeps its default. Throws for anything but an object with members of the right types.
+/// A member that is missing or null keeps its default. Throws for anything but an object with members of the right
+/// types.
 template <class Record>
 Record Read(std::string_view text) {
     const auto json = nlohmann::ordered_json::parse(text);

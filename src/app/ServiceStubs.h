@@ -12,13 +12,17 @@ namespace Quillfen::Core {
 /// The store. It sells nothing: every request is answered with false, at once.
 class IapManager {
 public:
-    static void Init(const Callback<bool>& initCallback, const Callback<std::string_view>& /*onCallReservedRestore*/ = {},
-                     std::span<const std::string> /*consumable*/ = {}, std::span<const std::string> /*nonConsumable*/ = {}) {
+    static void Init(const Callback<bool>& initCallback,
+                     const Callback<std::string_view>& /*onCallReservedRestore*/ = {},
+                     std::span<const std::string> /*consumable*/ = {},
+                     std::span<const std::string> /*nonConsumable*/ = {}) {
         initCallback(false);
     }
     static bool IsInitialized() { return false; }
 
-    static void BuyProductID(std::string_view /*productId*/, const Callback<bool>& purchaseCallback) { purchaseCallback(false); }
+    static void BuyProductID(std::string_view /*productId*/, const Callback<bool>& purchaseCallback) {
+        purchaseCallback(false);
+    }
     static void RestorePurchases(const Callback<bool>& restoreCallback) { restoreCallback(false); }
 
     static bool HasProductID(std::string_view /*productId*/) { return false; }

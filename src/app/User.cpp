@@ -12,7 +12,8 @@ constexpr std::string_view FileName = "UserData";
 /// "12/18/2026 3:04:05 PM"
 std::string NowText() {
     const DateTime::Parts now = DateTime::Now().ToParts();
-    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", now.month, now.day, now.year, (now.hour + 11) % 12 + 1, now.minute, now.second, now.hour < 12 ? "AM" : "PM");
+    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", now.month, now.day, now.year, (now.hour + 11) % 12 + 1, now.minute,
+                       now.second, now.hour < 12 ? "AM" : "PM");
 }
 
 template <class T>
@@ -44,7 +45,8 @@ User::UserData User::UserData::LoadFromLocal() {
         try {
             UserData stored = RecordJson::Read<UserData>(*text);
             if (stored.banner_total_cnt.empty()) {
-                stored.banner_total_cnt = stored.banner_daily_cnt = stored.banner_daily_time = std::vector<int>(BANNER_ID_MAX + 1);
+                stored.banner_total_cnt = stored.banner_daily_cnt = stored.banner_daily_time =
+                    std::vector<int>(BANNER_ID_MAX + 1);
             }
             return stored;
         } catch (const std::exception& failure) {

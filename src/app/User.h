@@ -56,7 +56,13 @@ public:
         int roundCoin = 0;
         bool isOnOpenAppAds = false;
 
-        BOOST_DESCRIBE_CLASS(UserData, (), (score, last_ranking, fb_id, color, skin, item, coin, key, stage, cur_stage, purchaseCount, adimpressionCount, rvimpressionCount, isimpressionCount, nick_name, country, createTime, updateTime, banner_total_cnt, banner_daily_cnt, banner_daily_time, skin_piece_cnt, skin_unlock, skin_find, is_country_unlocked, is_reward_shown, no_ads, roundCoin, isOnOpenAppAds), (), ())
+        BOOST_DESCRIBE_CLASS(UserData, (),
+                             (score, last_ranking, fb_id, color, skin, item, coin, key, stage, cur_stage, purchaseCount,
+                              adimpressionCount, rvimpressionCount, isimpressionCount, nick_name, country, createTime,
+                              updateTime, banner_total_cnt, banner_daily_cnt, banner_daily_time, skin_piece_cnt,
+                              skin_unlock, skin_find, is_country_unlocked, is_reward_shown, no_ads, roundCoin,
+                              isOnOpenAppAds),
+                             (), ())
     };
 
     static inline Engine::Event<int> OnChangedCoinEvent;

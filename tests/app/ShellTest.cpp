@@ -64,7 +64,8 @@ std::vector<std::string> ShellTest::TakeCalls(std::string_view containing) {
     for (const std::string_view line : Strings::Split(journal, '\n')) {
         if (!line.empty()) {
             const auto entry = nlohmann::ordered_json::parse(line);
-            std::string call = fmt::format("{} {} {}", entry.value("service", ""), entry.value("call", ""), entry["parameters"].dump());
+            std::string call = fmt::format("{} {} {}", entry.value("service", ""), entry.value("call", ""),
+                                           entry["parameters"].dump());
             if (call.find(containing) != std::string::npos) {
                 calls.push_back(std::move(call));
             }

@@ -13,7 +13,10 @@ namespace {
 constexpr auto Host = "127.0.0.1";
 
 LoopbackServer::Request Describe(const httplib::Request& request) {
-    LoopbackServer::Request described{request.method, request.path, request.get_header_value("Content-Type"), request.body,
+    LoopbackServer::Request described{request.method,
+                                      request.path,
+                                      request.get_header_value("Content-Type"),
+                                      request.body,
                                       {request.params.begin(), request.params.end()}};
     for (const auto& [name, part] : request.files) {
         described.fields[name] = part.content;

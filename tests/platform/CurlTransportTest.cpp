@@ -19,9 +19,12 @@ TEST_F(CurlTransportTest, FormsArriveWholeWhateverBytesTheyHold) {
     LoopbackServer server({.body = "thanks"});
     const std::string bytes("a&b=c +%\n\0\xff", 11);
     for (const char* fileName : {"", "picture.png"}) {
-        const Http::Request request{.method = Http::Method::Post, .url = server.Address(), .form = {{"first", "1"}, {"second", bytes, fileName, "image/png"}}};
+        const Http::Request request{.method = Http::Method::Post,
+                                    .url = server.Address(),
+                                    .form = {{"first", "1"}, {"second", bytes, fileName, "image/png"}}};
         EXPECT_EQ(Http::Perform(request, {}).body, "thanks");
-        EXPECT_EQ(server.Requests().back().fields, (std::map<std::string, std::string>{{"first", "1"}, {"second", bytes}}));
+        EXPECT_EQ(server.Requests().back().fields,
+                  (std::map<std::string, std::string>{{"first", "1"}, {"second", bytes}}));
     }
 }
 

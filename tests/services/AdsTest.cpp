@@ -33,12 +33,16 @@ protected:
     }
 
     static void AllowInterstitials(std::string_view interval, std::string_view window) {
-        Parser().ParseStatic("RemoteConfig", fmt::format(R"([{{"key":"key"}},{{"key":"IS_ON","value":"1"}},{{"key":"IS_INTERVAL","value":"{}"}},)"
-                                                         R"({{"key":"IS_N_SECSHOW","value":"{}"}}])", interval, window));
+        Parser().ParseStatic(
+            "RemoteConfig",
+            fmt::format(R"([{{"key":"key"}},{{"key":"IS_ON","value":"1"}},{{"key":"IS_INTERVAL","value":"{}"}},)"
+                        R"({{"key":"IS_N_SECSHOW","value":"{}"}}])",
+                        interval, window));
     }
 
     void Offer() {
-        AdsHelper::RewardedVideo::Show(ERewardedPlacement::GoldRV, [this](bool isEarned) { answers.push_back(isEarned); });
+        AdsHelper::RewardedVideo::Show(ERewardedPlacement::GoldRV,
+                                       [this](bool isEarned) { answers.push_back(isEarned); });
     }
 
     void ShowVideo(bool waits = true) {
@@ -185,7 +189,9 @@ TEST_F(AdsTest, TheGameGoesOnAfterAnInterstitialWhateverBecomesOfIt) {
     Boot();
     AllowInterstitials("0", "60;9");
     int continued = 0;
-    const auto show = [&continued] { AdsHelper::Interstitial::Show(EInterstitialPlacement::Unknown, [&continued] { ++continued; }); };
+    const auto show = [&continued] {
+        AdsHelper::Interstitial::Show(EInterstitialPlacement::Unknown, [&continued] { ++continued; });
+    };
     TakeCalls();
     show();
     Watch();
@@ -234,7 +240,8 @@ TEST_F(AdsTest, TheTestPanelOpensOnceAndLogsWhatItTried) {
     RunSeconds(0.5);
     Tap("BTN_Rewarded");
     Watch();
-    EXPECT_EQ(Scenes::FindFirst<AdTestUI>()->_log->GetText(), "\nAdManager.ShowRewardedVideo\nAdManager.ShowRewardedVideo.onComplete : REWARED");
+    EXPECT_EQ(Scenes::FindFirst<AdTestUI>()->_log->GetText(),
+              "\nAdManager.ShowRewardedVideo\nAdManager.ShowRewardedVideo.onComplete : REWARED");
     Tap("BTN_Close");
     EXPECT_THAT(Scenes::FindAll<AdTestUI>(), IsEmpty());
 }
@@ -248,12 +255,14 @@ TEST_F(AdsTest, ClicksAndRevenueReachAnalyticsOnlyWhenThereAreAny) {
     Script(Format::Rewarded) = {.isClicked = true, .revenue = 0.25};
     Offer();
     Watch();
-    EXPECT_THAT(TakeCalls("local-rewarded"),
-                IsSupersetOf({R"(app-analytics ad_impression {"ad_platform":"applovin","ad_source":"Local","ad_unit_name":"local-rewarded",)"
-                              R"("ad_format":"placeholder","currency":"USD","value":0.25,"revenue":0.25})",
-                              R"(attribution TrackAdRevenue {"source":"applovin_max_sdk","revenue":0.25,"currency":"USD","network":"Local",)"
-                              R"("unit":"local-rewarded","placement":"GoldRV"})",
-                              R"(app-analytics ad_rewarded {"action":"click","placement":"local-rewarded","is_first":0})"}));
+    EXPECT_THAT(
+        TakeCalls("local-rewarded"),
+        IsSupersetOf(
+            {R"(app-analytics ad_impression {"ad_platform":"applovin","ad_source":"Local","ad_unit_name":"local-rewarded",)"
+             R"("ad_format":"placeholder","currency":"USD","value":0.25,"revenue":0.25})",
+             R"(attribution TrackAdRevenue {"source":"applovin_max_sdk","revenue":0.25,"currency":"USD","network":"Local",)"
+             R"("unit":"local-rewarded","placement":"GoldRV"})",
+             R"(app-analytics ad_rewarded {"action":"click","placement":"local-rewarded","is_first":0})"}));
 }
 
 }  // namespace

@@ -21,9 +21,10 @@ protected:
             using Action = ESpecificActionStyle;
             auto tokens = std::make_shared<AdjustEventSettings>();
             tokens->_firstOpenEventInfos = {{EFirstOpenStyle::App, "opened"}};
-            tokens->_specificValueEventInfos = {{Value::Level, Action::End, 3, "won3"},
-                                                {Value::AdImpression_All, Action::Allways, 2, "ads2"},
-                                                {Value::AdImpression_Interstitial, Action::Allways, 1, "interstitial1"}};
+            tokens->_specificValueEventInfos = {
+                {Value::Level, Action::End, 3, "won3"},
+                {Value::AdImpression_All, Action::Allways, 2, "ads2"},
+                {Value::AdImpression_Interstitial, Action::Allways, 1, "interstitial1"}};
             return tokens;
         });
         App::SetIsInitedAppAnalytics(true);
@@ -40,9 +41,10 @@ TEST_F(AnalyticsTest, EachFamilyReachesItsServicesInOrderWithItsExactWords) {
         {[this] { MoveClock(2.5), Sender::StageEvent().CompleteStage(3, 100); },
          {R"(game-analytics Progression {"status":"Complete","parts":"stage_3","score":100})",
           R"(app-analytics level_end {"success":1,"fail":0,"stage_id":"stage_003","timespent":2.5})",
-          R"(attribution TrackEvent {"token":"won3"})",
-          R"(game-analytics Design {"id":"Tutorial:Level003:End"})"}},
-        {[] { Sender::StageEvent().FailStage({"isle", 2, "cave", 1234, "night"}); },
+          R"(attribution TrackEvent {"token":"won3"})", R"(game-analytics Design {"id":"Tutorial:Level003:End"})"}},
+        {[] {
+             Sender::StageEvent().FailStage({"isle", 2, "cave", 1234, "night"});
+         },
          {R"(game-analytics Progression {"status":"Fail","parts":"isle_2:cave_1234:night"})",
           R"(app-analytics level_end {"success":0,"fail":1,"world_id":"isle_002","stage_id":"cave_1234","stage_state":"night"})"}},
         {[] { Sender::AdsAppOpen().Prompt("start"); },
@@ -54,8 +56,7 @@ TEST_F(AnalyticsTest, EachFamilyReachesItsServicesInOrderWithItsExactWords) {
           R"(app-analytics ad_interstitial {"action":"complete","placement":"end","is_first":0})"}},
         {[] { Sender::AdsRewardedVideoEvent().Show("GemRV"); },
          {R"(app-analytics ad_rewarded {"action":"show","placement":"GemRV","is_first":1})",
-          R"(game-analytics StartTimer {"name":"GemRV"})",
-          R"(game-analytics StopTimer {"name":"GemRV"})",
+          R"(game-analytics StartTimer {"name":"GemRV"})", R"(game-analytics StopTimer {"name":"GemRV"})",
           R"(game-analytics Ad {"action":"Show","type":"RewardedVideo","sdk":"applovin","placement":"GemRV","duration":0})",
           R"(attribution TrackEvent {"token":"ads2"})"}},
         {[&] { Sender::AdsBannerEvent().FailedToLoad("top", noFill); },
@@ -70,13 +71,18 @@ TEST_F(AnalyticsTest, EachFamilyReachesItsServicesInOrderWithItsExactWords) {
         {[] { AnalyticsHelper::SendFunnel_Start("Quest Start:12"); },
          {R"(game-analytics Design {"id":"Tutorial:Quest Start:12:Start"})"}},
         {[] { AnalyticsHelper::SendADExtensionRVEvent(7, "GoldRV"), AnalyticsHelper::SendADExtensionRVEvent(8, ""); },
-         {R"(app-analytics ad_ex_rv {"placement":"GoldRV","playerlevel":7})", R"(app-analytics ad_ex_rv {"playerlevel":8})"}},
-        {[] { Sender::PaymentEvent().Send({"pack", "EUR", 499, "gems", "small", "shop"}); },
+         {R"(app-analytics ad_ex_rv {"placement":"GoldRV","playerlevel":7})",
+          R"(app-analytics ad_ex_rv {"playerlevel":8})"}},
+        {[] {
+             Sender::PaymentEvent().Send({"pack", "EUR", 499, "gems", "small", "shop"});
+         },
          {R"(game-analytics Business {"currency":"EUR","amount":499,"itemType":"gems","itemId":"small","cartType":"shop"})",
           R"(app-analytics in_app_purchase {"action":"in_app_purchase","currency":"EUR","amount":499,"item_type":"gems",)"
           R"("item_id":"small","cart_type":"shop"})",
           R"(attribution TrackEvent {"token":"pack","revenue":4.989999771118164,"currency":"EUR"})"}},
-        {[] { Sender::DesignEvent().SendEvent({"Camp", "Smithy", "Open"}, 1.5f); },
+        {[] {
+             Sender::DesignEvent().SendEvent({"Camp", "Smithy", "Open"}, 1.5f);
+         },
          {R"(game-analytics Design {"id":"Camp:Smithy:Open","value":1.5})"}},
         {[] { Sender::MobileNotificationEvent().Send("open", ""); },
          {R"(app-analytics notification {"action":"open","placement":""})"}},
@@ -100,7 +106,8 @@ TEST_F(AnalyticsTest, OnlyTheFirstStagesAreFunnelStepsAndOnlyOurTypesAreMileston
     for (const auto& [stage, start, end] : cases) {
         Sender::StageEvent().StartStage(stage);
         Sender::StageEvent().CompleteStage(stage, 0);
-        EXPECT_THAT(TakeCalls("Tutorial:"), ElementsAre(HasSubstr(":" + start + ":Start"), HasSubstr(":" + end + ":End")));
+        EXPECT_THAT(TakeCalls("Tutorial:"),
+                    ElementsAre(HasSubstr(":" + start + ":Start"), HasSubstr(":" + end + ":End")));
     }
     Sender::StageEvent().StartStage(6);
     EXPECT_THAT(TakeCalls("Tutorial:"), IsEmpty());
@@ -123,7 +130,10 @@ TEST_F(AnalyticsTest, AppAnalyticsHearsNothingUntilItIsReadyAndThenTheUserProper
     Sender::AddUserProperty("gone", 1);
     Sender::RemoveUserProperty("gone", 99);
     Sender::AdsBannerEvent().Show("top");
-    EXPECT_THAT(TakeCalls(), ElementsAre(R"(app-analytics ad_banner {"action":"show","placement":"top","is_first":0,"group":"a","level":3,"share":0.5})"));
+    EXPECT_THAT(
+        TakeCalls(),
+        ElementsAre(
+            R"(app-analytics ad_banner {"action":"show","placement":"top","is_first":0,"group":"a","level":3,"share":0.5})"));
 }
 
 TEST_F(AnalyticsTest, AReturningPlayerIsNeitherNewNorOpeningForTheFirstTime) {
@@ -140,7 +150,8 @@ TEST_F(AnalyticsTest, MissingAssetsAndOddPricesCostAnErrorLineAndNothingElse) {
     Sender::StageEvent().CompleteStage(3, 0);
     Sender::PaymentEvent().Send({"pack", "EUR", 500, "gems", "small", "shop"});
     EXPECT_THAT(TakeCalls(), AllOf(Contains(HasSubstr("stage_003")), Not(Contains(HasSubstr("attribution")))));
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("LoadSettings"), HasSubstr("found invalid price. 5,  itemType: gems")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("LoadSettings"), HasSubstr("found invalid price. 5,  itemType: gems")));
 }
 
 TEST_F(AnalyticsTest, TheJournalDropsItsOldestLinesWholeRatherThanGrow) {

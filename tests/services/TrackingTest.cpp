@@ -26,7 +26,8 @@ protected:
 TEST_F(TrackingTest, PlayTimeIsOnDiskEverySecondAndOnlyALongGapStartsASession) {
     EXPECT_THROW(GetSessionCount(), std::logic_error);
     RunSeconds(10.0 - Boot());
-    EXPECT_THAT(ReadFile("session_data.json"), AllOf(HasSubstr(R"("elapsedTime": "00:00:10")"), HasSubstr(R"("totalPlayTime": "00:00:10")")));
+    EXPECT_THAT(ReadFile("session_data.json"),
+                AllOf(HasSubstr(R"("elapsedTime": "00:00:10")"), HasSubstr(R"("totalPlayTime": "00:00:10")")));
 
     StayAway(4 * 60.0);
     EXPECT_EQ(GetSessionCount(), 1);
@@ -43,10 +44,12 @@ TEST_F(TrackingTest, PlayTimeIsOnDiskEverySecondAndOnlyALongGapStartsASession) {
 }
 
 TEST_F(TrackingTest, AStartOnALaterDayCarriesOnFromTheFiles) {
-    WriteFile("session_data.json", R"({"sessionCount":4,"sessionId":"0f8fad5b-d9cb-469f-a165-70867728950e","todayPlayTime":"00:10:00",)"
-                                   R"("totalPlayTime":"1.23:59:58","currentDate":"2025-12-31"})");
-    WriteFile("device_installation_info.json", R"({"userAcquisitionChannel":"Unknown","installationDate":"2025-12-29T23:59:00.0000000-05:00",)"
-                                               R"("accessedDates":["2025-12-29","2025-12-31"]})");
+    WriteFile("session_data.json",
+              R"({"sessionCount":4,"sessionId":"0f8fad5b-d9cb-469f-a165-70867728950e","todayPlayTime":"00:10:00",)"
+              R"("totalPlayTime":"1.23:59:58","currentDate":"2025-12-31"})");
+    WriteFile("device_installation_info.json",
+              R"({"userAcquisitionChannel":"Unknown","installationDate":"2025-12-29T23:59:00.0000000-05:00",)"
+              R"("accessedDates":["2025-12-29","2025-12-31"]})");
     WriteFile("device_info.json", R"({"countryCode":"NL","deviceId":"mine","buildVersion":"0.9.0"})");
     Boot();
     Application::Quit();
@@ -67,7 +70,8 @@ TEST_F(TrackingTest, AStartOnALaterDayCarriesOnFromTheFiles) {
 }
 
 TEST_F(TrackingTest, ASessionFileWithoutUsablePlayTimesCountsAsCorrupt) {
-    for (const char* text : {"", "{}", "[]", R"({"todayPlayTime":"00:00:01","totalPlay)", R"({"todayPlayTime":"00:00:01","totalPlayTime":"0:61:0"})",
+    for (const char* text : {"", "{}", "[]", R"({"todayPlayTime":"00:00:01","totalPlay)",
+                             R"({"todayPlayTime":"00:00:01","totalPlayTime":"0:61:0"})",
                              R"({"todayPlayTime":1,"totalPlayTime":"00:00:01"})"}) {
         WriteFile("session_data.json", text);
         EXPECT_FALSE(SessionFileManager::LoadSessionData()) << text;
@@ -101,7 +105,8 @@ TEST_F(TrackingTest, TheCountryIsLookedUpUntilItIsKnown) {
     LoopbackServer working({.body = " NL\n"});
     std::atomic<int> settled = 0;
     int starts = 0;
-    for (const auto& [server, country] : {std::pair(&broken, "Unknown"), std::pair(&working, "NL"), std::pair(&broken, "NL")}) {
+    for (const auto& [server, country] :
+         {std::pair(&broken, "Unknown"), std::pair(&working, "NL"), std::pair(&broken, "NL")}) {
         Build()._countryLookupAddress = server->Address();
         DeviceInfoManager::Initialize([&settled] { ++settled; });
         ++starts;
@@ -139,12 +144,15 @@ TEST_F(TrackingTest, ARevenueRecordIsPostedInTheEndpointsFormatUntilItIsAccepted
     QfAnalyticHelper::Log(QfAnalyticHelper::AdFormat::reward, "GoldRV", "unit", "net", "slot", "fall", 0.0123456789);
     ASSERT_TRUE(Eventually([&] { return tries == 3; }));
     for (const LoopbackServer::Request& request : server.Requests()) {
-        EXPECT_EQ(request.method + request.path + " " + request.contentType, "POST/revenue_records application/json; charset=utf-8");
-        EXPECT_EQ(request.body, R"({"t_id":"iaa","data":{"date":"2026-01-01 03:00:03","install_date":"2026-01-01","country":"Unknown",)"
-                                R"("cohort":0,"cohort_play":0,"user_id":"","os":"None","session_count":1,"version":"1.0.0",)"
-                                R"("playtime_user":0,"playtime_device":4,"lv_current":1,"lv_max":1,"ab_status":"on","ab_config":"exp_b",)"
-                                R"("dynamic_tier":0,"ad_format":"reward","placement":"GoldRV","ad_unit_id":"unit","idfa":"","idfv":"",)"
-                                R"("network":"net","ad_placement":"slot","waterfall":"fall","revenue":0.012345}})");
+        EXPECT_EQ(request.method + request.path + " " + request.contentType,
+                  "POST/revenue_records application/json; charset=utf-8");
+        EXPECT_EQ(
+            request.body,
+            R"({"t_id":"iaa","data":{"date":"2026-01-01 03:00:03","install_date":"2026-01-01","country":"Unknown",)"
+            R"("cohort":0,"cohort_play":0,"user_id":"","os":"None","session_count":1,"version":"1.0.0",)"
+            R"("playtime_user":0,"playtime_device":4,"lv_current":1,"lv_max":1,"ab_status":"on","ab_config":"exp_b",)"
+            R"("dynamic_tier":0,"ad_format":"reward","placement":"GoldRV","ad_unit_id":"unit","idfa":"","idfv":"",)"
+            R"("network":"net","ad_placement":"slot","waterfall":"fall","revenue":0.012345}})");
     }
 }
 

@@ -11,7 +11,8 @@ using testing::HasSubstr;
 class SpawnGroupTest : public EnemyTest {
 protected:
     SpawnGroupTest() {
-        PlanGroup({.key = Group::CH1_Spawn_Slime_Elite, .enemy = EnemyData::CH1_Slime_2, .position = Clearing, .count = 8});
+        PlanGroup(
+            {.key = Group::CH1_Spawn_Slime_Elite, .enemy = EnemyData::CH1_Slime_2, .position = Clearing, .count = 8});
     }
 
     void SlayAll() const {

@@ -134,7 +134,8 @@ TEST_F(UnitTest, WeaponBonusesAddUpAndBuffedStatsSaturate) {
     BeginInPeace();
     for (const int slot : {0, 1}) {
         const int id = WeaponManager::AcquireWeapon(1001, false, false);
-        WeaponManager::GetWeaponStatus(id)->SetBonusOptions({{DpsMult, 0.25f}, {SkillCooldownAdd, 0.3f}, {AtkSpdMult, 0.25f}});
+        WeaponManager::GetWeaponStatus(id)->SetBonusOptions(
+            {{DpsMult, 0.25f}, {SkillCooldownAdd, 0.3f}, {AtkSpdMult, 0.25f}});
         ASSERT_TRUE(WeaponManager::EquipWeapon(id, slot, true));
     }
     PlayerStatsCalculator calculator;

@@ -12,8 +12,8 @@ constexpr int TopSortingOrder = 30'000;
 
 bool BelongsOnCanvas(const Node& instance) {
     constexpr auto anywhere = Node::Search::IncludeInactive;
-    return instance.GetRect() != nullptr ||
-           (instance.GetInChildren<Graphic>(anywhere) != nullptr && instance.GetInChildren<Renderer>(anywhere) == nullptr);
+    return instance.GetRect() != nullptr || (instance.GetInChildren<Graphic>(anywhere) != nullptr &&
+                                             instance.GetInChildren<Renderer>(anywhere) == nullptr);
 }
 
 }  // namespace

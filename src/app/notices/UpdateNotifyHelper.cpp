@@ -55,7 +55,8 @@ bool UpdateNotifyHelper::TryLoadView() {
     }
     _view = node->Get<IUpdateNotifyPopupView>();
     if (!_view) {
-        Log::Error("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : {}", path);
+        Log::Error("[UpdateNotifyHelper.TryLoadView] 뷰에서 IUpdateNotifyPopupView 를 찾지 못했습니다. 경로 : {}",
+                   path);
         return false;
     }
     node->KeepAcrossScenes();

@@ -20,7 +20,8 @@ AnimationClip Running() {
     const auto toAndFro = [](Vec3 from, Vec3 to, int times) {
         Keys<Vec3> keys;
         for (int half = 0; half <= 2 * times; ++half) {
-            keys.push_back({Cycle * static_cast<float>(half) / static_cast<float>(2 * times), half % 2 == 0 ? from : to});
+            keys.push_back(
+                {Cycle * static_cast<float>(half) / static_cast<float>(2 * times), half % 2 == 0 ? from : to});
         }
         return keys;
     };
@@ -45,7 +46,9 @@ const AnimatorControllerPtr& BuildingAnimator() {
     static const AnimatorControllerPtr shared = [] {
         const auto building = std::make_shared<AnimatorController>();
         building->Add(0, "Run", Running());
-        building->Add(1, "Rise", AnimationClip(0.55f).Squash("Model", {{0, 0.55f}, {0.18f, 1.2f, Ease::Out}, {0.36f, 0.93f}, {0.55f, 1}}));
+        building->Add(
+            1, "Rise",
+            AnimationClip(0.55f).Squash("Model", {{0, 0.55f}, {0.18f, 1.2f, Ease::Out}, {0.36f, 0.93f}, {0.55f, 1}}));
         return building;
     }();
     return shared;

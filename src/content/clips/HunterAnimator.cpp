@@ -32,12 +32,22 @@ AnimationClip RunningLegs(float bounce) {
 }
 
 void AddMovement(AnimatorController& hunter) {
-    AnimationClip run = kit::Gait(
-        RunCycle,
-        {.squash = 1.03f, .hip = {11, 10, 0}, .head = {-12, -8, 0}, .armR = {48, 0, 16}, .armL = {-58, 0, 16}, .tail = {42, 0, 6}},
-        {.squash = 0.96f, .hip = {13, 0, 0}, .head = {-9, 0, 0}, .armR = {0, 0, 16}, .armL = {0, 0, 16}, .tail = {26, 0, 0}});
+    AnimationClip run = kit::Gait(RunCycle,
+                                  {.squash = 1.03f,
+                                   .hip = {11, 10, 0},
+                                   .head = {-12, -8, 0},
+                                   .armR = {48, 0, 16},
+                                   .armL = {-58, 0, 16},
+                                   .tail = {42, 0, 6}},
+                                  {.squash = 0.96f,
+                                   .hip = {13, 0, 0},
+                                   .head = {-9, 0, 0},
+                                   .armR = {0, 0, 16},
+                                   .armL = {0, 0, 16},
+                                   .tail = {26, 0, 0}});
     run.Include(RunningLegs(0.1f));
-    run.Event(RunCycle * 0.5f, "PlayRandomSound_4", "Foley_FootStep").Event(RunCycle, "PlayRandomSound_4", "Foley_FootStep");
+    run.Event(RunCycle * 0.5f, "PlayRandomSound_4", "Foley_FootStep")
+        .Event(RunCycle, "PlayRandomSound_4", "Foley_FootStep");
     hunter.Add(MoveLayer, "Move", run).SpeedFrom("MoveSpeed");
 
     hunter.Add(PoseLayer, "Idle");
@@ -50,14 +60,29 @@ void AddMovement(AnimatorController& hunter) {
     hunter.Add(MoveOverrideLayer, "Move", RunningLegs(0.1f)).SpeedFrom("MoveSpeed");
     hunter.Add(MoveOverrideLayer, "Move_Gun", RunningLegs(0.06f)).SpeedFrom("MoveSpeed");
 
-    const Pose airborne{.squash = 1.08f, .hip = {-6, 0, 0}, .armR = {-20, 0, 85}, .handR = {75, 0, 0}, .armL = {-20, 0, 85},
-                        .legR = {-50, 0, 0}, .legL = {35, 0, 0}, .tail = {45, 0, 0}};
-    const Pose falling{.hip = {10, 0, 0}, .armR = {0, 0, 60}, .handR = {75, 0, 0}, .armL = {0, 0, 60}, .legR = {-25, 0, 8},
-                       .legL = {-15, 0, 8}, .tail = {75, 0, 0}};
+    const Pose airborne{.squash = 1.08f,
+                        .hip = {-6, 0, 0},
+                        .armR = {-20, 0, 85},
+                        .handR = {75, 0, 0},
+                        .armL = {-20, 0, 85},
+                        .legR = {-50, 0, 0},
+                        .legL = {35, 0, 0},
+                        .tail = {45, 0, 0}};
+    const Pose falling{.hip = {10, 0, 0},
+                       .armR = {0, 0, 60},
+                       .handR = {75, 0, 0},
+                       .armL = {0, 0, 60},
+                       .legR = {-25, 0, 8},
+                       .legL = {-15, 0, 8},
+                       .tail = {75, 0, 0}};
     hunter.Add(StateLayer, "Jump", Perform({{0, {.squash = 0.78f}}, {0.2f, airborne, Ease::Out}, {0.8f, falling}}));
 
-    const Pose reach{.hip = {4, 0, 5}, .head = {-16, 0, 0}, .armR = {-135, 0, 10}, .armL = {-75, 0, 10},
-                     .legR = {-5, 0, 0}, .legL = {-60, 0, 0}};
+    const Pose reach{.hip = {4, 0, 5},
+                     .head = {-16, 0, 0},
+                     .armR = {-135, 0, 10},
+                     .armL = {-75, 0, 10},
+                     .legR = {-5, 0, 0},
+                     .legL = {-60, 0, 0}};
     hunter.Add(StateLayer, "Climb", kit::Sway(0.5f, reach, reach.Mirrored()));
 }
 
@@ -70,30 +95,66 @@ AnimationClip Swing(const Pose& windUp, const Pose& blow, float hit, float end) 
                     {end, SwordStance}});
 }
 
-constexpr Pose Overhead{.move = {0, 0.06f, -0.05f}, .squash = 1.08f, .hip = {-16, 22, 0}, .head = {4, -14, 0},
-                    .armR = {-160, 0, 24}, .handR = {20, 0, 0}, .armL = {-50, 0, 30}};
-constexpr Pose Smash{.move = {0, 0, 0.2f}, .squash = 0.88f, .hip = {24, -18, 0}, .head = {-16, 12, 0},
-                 .armR = {-62, -8, 0}, .handR = {48, 0, 0}, .armL = {35, 0, 25}, .legR = {25, 0, 0}, .legL = {-25, 0, 0}};
-constexpr Pose SweepRight{.move = {0, 0, -0.04f}, .squash = 0.95f, .hip = {0, 48, 0}, .head = {0, -36, 0},
-                      .armR = {-88, 72, 0}, .handR = {55, 0, 0}, .armL = {-45, 0, 15}};
-constexpr Pose SweepLeft{.move = {0, 0, 0.18f}, .squash = 0.95f, .hip = {12, -50, 0}, .head = {-8, 36, 0},
-                     .armR = {-78, -38, 0}, .handR = {72, 0, 0}, .armL = {35, 0, 30}, .legR = {-22, 0, 0}, .legL = {22, 0, 0}};
+constexpr Pose Overhead{.move = {0, 0.06f, -0.05f},
+                        .squash = 1.08f,
+                        .hip = {-16, 22, 0},
+                        .head = {4, -14, 0},
+                        .armR = {-160, 0, 24},
+                        .handR = {20, 0, 0},
+                        .armL = {-50, 0, 30}};
+constexpr Pose Smash{.move = {0, 0, 0.2f},
+                     .squash = 0.88f,
+                     .hip = {24, -18, 0},
+                     .head = {-16, 12, 0},
+                     .armR = {-62, -8, 0},
+                     .handR = {48, 0, 0},
+                     .armL = {35, 0, 25},
+                     .legR = {25, 0, 0},
+                     .legL = {-25, 0, 0}};
+constexpr Pose SweepRight{.move = {0, 0, -0.04f},
+                          .squash = 0.95f,
+                          .hip = {0, 48, 0},
+                          .head = {0, -36, 0},
+                          .armR = {-88, 72, 0},
+                          .handR = {55, 0, 0},
+                          .armL = {-45, 0, 15}};
+constexpr Pose SweepLeft{.move = {0, 0, 0.18f},
+                         .squash = 0.95f,
+                         .hip = {12, -50, 0},
+                         .head = {-8, 36, 0},
+                         .armR = {-78, -38, 0},
+                         .handR = {72, 0, 0},
+                         .armL = {35, 0, 30},
+                         .legR = {-22, 0, 0},
+                         .legL = {22, 0, 0}};
 
 void AddAttacks(AnimatorController& hunter) {
     AddAction(hunter, "Attack", Swing(SweepRight, SweepLeft, 0.16f, 0.4f), {0.16f});
-    AddAction(hunter, "Attack2",
-              Swing(Pose{.move = {0, 0, -0.04f}}.Over(SweepLeft), Pose{.move = {0, 0, 0.18f}}.Over(SweepRight), 0.16f, 0.4f),
-              {0.16f});
+    AddAction(
+        hunter, "Attack2",
+        Swing(Pose{.move = {0, 0, -0.04f}}.Over(SweepLeft), Pose{.move = {0, 0, 0.18f}}.Over(SweepRight), 0.16f, 0.4f),
+        {0.16f});
     AddAction(hunter, "AttackHeavy", Swing(Overhead, Smash, 0.3f, 0.6f), {0.24f, 0.31f});
 
     const Pose aim{.hip = {0, -14, 0}, .head = {0, 12, 0}, .armR = {-86, 6, 0}, .handR = {86, 0, 0}};
-    const Pose recoil{.move = {0, 0, -0.1f}, .hip = {-9, -6, 0}, .head = {4, 6, 0}, .armR = {-108, 2, 0}, .handR = {80, 0, 0}};
+    const Pose recoil{
+        .move = {0, 0, -0.1f}, .hip = {-9, -6, 0}, .head = {4, 6, 0}, .armR = {-108, 2, 0}, .handR = {80, 0, 0}};
     AddAction(hunter, "Shoot", Perform({{0, aim}, {0.09f, aim}, {0.14f, recoil, Ease::Out}, {0.32f, aim}}), {0.09f});
 
-    const Pose gather{.move = {0, 0.1f, 0}, .squash = 1.07f, .hip = {-10, 18, 0}, .head = {-8, -10, 0},
-                      .armR = {-140, 10, 40}, .handR = {55, 0, 0}, .armL = {-10, 0, 60}};
-    const Pose release{.move = {0, 0, 0.1f}, .squash = 0.94f, .hip = {12, -20, 0}, .head = {-10, 16, 0},
-                       .armR = {-92, 10, 0}, .handR = {70, 0, 0}, .armL = {30, 0, 35}};
+    const Pose gather{.move = {0, 0.1f, 0},
+                      .squash = 1.07f,
+                      .hip = {-10, 18, 0},
+                      .head = {-8, -10, 0},
+                      .armR = {-140, 10, 40},
+                      .handR = {55, 0, 0},
+                      .armL = {-10, 0, 60}};
+    const Pose release{.move = {0, 0, 0.1f},
+                       .squash = 0.94f,
+                       .hip = {12, -20, 0},
+                       .head = {-10, 16, 0},
+                       .armR = {-92, 10, 0},
+                       .handR = {70, 0, 0},
+                       .armL = {30, 0, 35}};
     AddAction(hunter, "Cast", Swing(gather, release, 0.28f, 0.55f), {0.1f, 0.28f});
 
     const Pose whirl{.armR = {-85, 80, 0}, .handR = {80, 0, 0}, .armL = {0, 0, 75}, .tail = {55, 0, 0}};
@@ -117,8 +178,11 @@ void AddAttacks(AnimatorController& hunter) {
 }
 
 void AddWork(AnimatorController& hunter) {
-    AddAction(hunter, "AxeChopping", With("Axe", Swing(SweepRight, Pose{.hip = {10, -22, 0}, .head = {-6, 16, 0},
-              .armR = {-75, 5, 0}}.Over(SweepLeft), 0.3f, 0.62f)), {0.31f});
+    AddAction(hunter, "AxeChopping",
+              With("Axe", Swing(SweepRight,
+                                Pose{.hip = {10, -22, 0}, .head = {-6, 16, 0}, .armR = {-75, 5, 0}}.Over(SweepLeft),
+                                0.3f, 0.62f)),
+              {0.31f});
     AddAction(hunter, "PickPicking", With("Pickaxe", Swing(Overhead, Smash, 0.34f, 0.66f)), {0.35f});
     AddAction(hunter, "Mowing",
               With("Sickle", Swing(Pose{.squash = 0.88f, .hip = {16, 48, 0}}.Over(SweepRight),
@@ -126,10 +190,18 @@ void AddWork(AnimatorController& hunter) {
               {0.22f});
 
     const Pose lifted{.hip = {4, 10, 0}, .head = {10, 0, 0}, .armR = {-125, 0, 25}, .armL = {-55, -15, 0}};
-    const Pose tapped{.squash = 0.95f, .hip = {16, -6, 0}, .head = {6, 0, 0}, .armR = {-55, -10, 0}, .handR = {35, 0, 0},
+    const Pose tapped{.squash = 0.95f,
+                      .hip = {16, -6, 0},
+                      .head = {6, 0, 0},
+                      .armR = {-55, -10, 0},
+                      .handR = {35, 0, 0},
                       .armL = {-55, -15, 0}};
-    AnimationClip craft = Perform({{0, tapped}, {0.25f, lifted}, {0.35f, tapped, Ease::In}, {0.6f, lifted},
-                                   {0.7f, tapped, Ease::In}, {0.8f, tapped}});
+    AnimationClip craft = Perform({{0, tapped},
+                                   {0.25f, lifted},
+                                   {0.35f, tapped, Ease::In},
+                                   {0.6f, lifted},
+                                   {0.7f, tapped, Ease::In},
+                                   {0.8f, tapped}});
     craft.Grow("WeaponAnchor", {{0, 0}}).Grow("WeaponAnchor_AltHand", {{0, 0}});
     AddAction(hunter, "HandCrafting", With("Hammer", craft));
 
@@ -145,11 +217,23 @@ void AddWork(AnimatorController& hunter) {
 }
 
 void AddMoments(AnimatorController& hunter) {
-    const Pose lying{.move = {0, 0.24f, 0.2f}, .body = {-82, 0, 0}, .armR = {0, 0, 60}, .handR = {75, 0, 0}, .armL = {0, 0, 60}};
-    const Pose sitting{.move = {0, -0.2f, 0}, .hip = {8, 0, 0}, .head = {10, 0, 0}, .armR = {25, 0, 25},
-                       .armL = {25, 0, 25}, .legR = {-85, 0, 12}, .legL = {-85, 0, 12}};
-    const Pose cheer{.move = {0, 0.4f, 0}, .squash = 1.1f, .head = {-16, 0, 0}, .armR = {-15, 0, 100}, .handR = {75, 0, 0},
-                     .armL = {-15, 0, 100}, .legR = {20, 0, 12}, .legL = {20, 0, 12}};
+    const Pose lying{
+        .move = {0, 0.24f, 0.2f}, .body = {-82, 0, 0}, .armR = {0, 0, 60}, .handR = {75, 0, 0}, .armL = {0, 0, 60}};
+    const Pose sitting{.move = {0, -0.2f, 0},
+                       .hip = {8, 0, 0},
+                       .head = {10, 0, 0},
+                       .armR = {25, 0, 25},
+                       .armL = {25, 0, 25},
+                       .legR = {-85, 0, 12},
+                       .legL = {-85, 0, 12}};
+    const Pose cheer{.move = {0, 0.4f, 0},
+                     .squash = 1.1f,
+                     .head = {-16, 0, 0},
+                     .armR = {-15, 0, 100},
+                     .handR = {75, 0, 0},
+                     .armL = {-15, 0, 100},
+                     .legR = {20, 0, 12},
+                     .legL = {20, 0, 12}};
     const Pose crouch{.squash = 0.8f, .hip = {12, 0, 0}, .armR = {20, 0, 20}, .armL = {20, 0, 20}};
 
     AddAction(hunter, "StandUp",

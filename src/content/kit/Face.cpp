@@ -72,7 +72,8 @@ Shape Face::Smile(float pitch, float size, float curve) const {
 Shape Face::Mouth(float pitch, float size, bool hasFangs) const {
     Shape mouth = Band(0.0f, size, 6, 180.0f).Paint(Throat).At(0.0f, Layer, 0.0f);
     if (hasFangs) {
-        mouth += Patch({{0.25f, 0.0f}, {0.8f, 0.0f}, {0.5f, 0.6f}}).Scaled(size).At(0.0f, 2.0f * Layer, 0.0f).Mirrored();
+        mouth +=
+            Patch({{0.25f, 0.0f}, {0.8f, 0.0f}, {0.5f, 0.6f}}).Scaled(size).At(0.0f, 2.0f * Layer, 0.0f).Mirrored();
     } else {
         mouth += Oval(Vec2(0.55f, 0.3f) * size, palette::Blush, 6).At(0.0f, 2.0f * Layer, size * 0.62f);
     }

@@ -69,13 +69,13 @@ AnimationClip Perform(const Keys<Pose>& poses) {
     AnimationClip clip(poses.empty() ? 0.0f : poses.back().time);
     clip.Move("Body", KeysOf(poses, [](const Pose& pose) { return pose.move; }));
     clip.Scale("Body", KeysOf(poses, [](const Pose& pose) {
-        const float width = 1.0f / std::sqrt(pose.squash);
-        return Vec3(width, pose.squash, width) * pose.size;
-    }));
+                   const float width = 1.0f / std::sqrt(pose.squash);
+                   return Vec3(width, pose.squash, width) * pose.size;
+               }));
     for (const PoseJoint& joint : PoseJoints) {
         clip.Turn(joint.name, KeysOf(poses, [&joint](const Pose& pose) {
-            return pose.*joint.turn * (joint.isLeft ? MirrorTurn : Math::One);
-        }));
+                      return pose.*joint.turn * (joint.isLeft ? MirrorTurn : Math::One);
+                  }));
     }
     return clip;
 }

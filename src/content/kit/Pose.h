@@ -10,7 +10,7 @@ namespace Zentoria::Content::kit {
 /// lifts it outward. Left limbs are mirrored, so equal values make a symmetric pose.
 struct Pose {
     Vec3 move;
-    Vec3 body;  ///< About the feet.
+    Vec3 body;            ///< About the feet.
     float squash = 1.0f;  ///< The factor of the height; the volume stays.
     float size = 1.0f;
     Vec3 hip;

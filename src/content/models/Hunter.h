@@ -8,7 +8,8 @@
 namespace Zentoria::Content {
 
 /// The costumes, the free one first. Each is a model at "Models/Hunter/" + its name.
-inline constexpr std::array<std::string_view, 6> HunterCostumes{"Hunter", "Ranger", "Knight", "Ninja", "Wizard", "Viking"};
+inline constexpr std::array<std::string_view, 6> HunterCostumes{"Hunter", "Ranger", "Knight",
+                                                                "Ninja",  "Wizard", "Viking"};
 
 /// Builds the hunter in that costume on `node`, with his animator beside whatever else the node has. A skin's template
 /// takes the rest from `kit::RigAnchors(node)` and from the `MeshRenderer`s below (inactive ones are his tools).

@@ -14,7 +14,7 @@ inline constexpr float BeltHeight = 0.48f;
 
 /// The usual eyes, with that glow in them.
 constexpr kit::EyeStyle Eyes(Color iris) {
- return {.size = 0.082f, .spread = 25, .pitch = -2, .tall = 1.38f, .iris = iris};
+    return {.size = 0.082f, .spread = 25, .pitch = -2, .tall = 1.38f, .iris = iris};
 }
 
 struct Outfit {

@@ -25,7 +25,8 @@ void BuildPlaceholderAd(Node& root) {
     kit::ScreenCanvas(root, FullScreenAdOrder)->SetWorksWhilePaused(true);
     kit::Make<Image>(root, "Backdrop").Fill().Tinted(kit::palette::Ink).Blocking();
     const auto safe = kit::SafeArea(root);
-    kit::CloseButton(safe, "BTN_CloseAd").At(Align::TopRight, Vec2(kit::gap::Loose))->OnClick += {&ad, &PlaceholderAd::Close};
+    kit::CloseButton(safe, "BTN_CloseAd").At(Align::TopRight, Vec2(kit::gap::Loose))->OnClick +=
+        {&ad, &PlaceholderAd::Close};
 
     const auto column = kit::Column(safe, kit::gap::Loose).Width(640).At(Align::Center);
     kit::Icon(column, "video", kit::side::Large);
@@ -59,7 +60,8 @@ void BuildAdTestPanel(Node& root) {
     screen.close->OnClick += {&view, &AdTestUI::OnClose};
 
     const auto buttons = kit::Grid(screen.content, 2, {310, 92});
-    const auto add = [&](Node& parent, std::string_view name, std::string_view caption, Tone tone, void (AdTestUI::*action)()) {
+    const auto add = [&](Node& parent, std::string_view name, std::string_view caption, Tone tone,
+                         void (AdTestUI::*action)()) {
         kit::Button(parent, name, caption, tone)->OnClick += {&view, action};
     };
     add(buttons, "BTN_ShowBanner", "Show Banner", Tone::Primary, &AdTestUI::OnShowBanner);
@@ -67,7 +69,8 @@ void BuildAdTestPanel(Node& root) {
     add(buttons, "BTN_Interstitial", "Interstitial", Tone::Magic, &AdTestUI::OnShowInterstitial);
     add(buttons, "BTN_Rewarded", "Rewarded", Tone::Positive, &AdTestUI::OnShowRewardVideo);
     add(screen.footer, "BTN_ClearLog", "Clear Log", Tone::Neutral, &AdTestUI::OnClearLog);
-    view._log = kit::Body(kit::Items(kit::ScrollList(screen.content).Tall()), {}, kit::font::Small).Aligned(Align::TopLeft);
+    view._log =
+        kit::Body(kit::Items(kit::ScrollList(screen.content).Tall()), {}, kit::font::Small).Aligned(Align::TopLeft);
 }
 
 /// The two update notices look alike.

@@ -33,23 +33,17 @@ CurrencyType CurrencyHelper::ConvertToCurrencyType(E_StackableItemType type) {
     switch (type) {
         case E_StackableItemType::Stackable_Gold:
         case E_StackableItemType::Stackable_Gold_T2:
-        case E_StackableItemType::Stackable_Gold_T3:
-            return CurrencyType::Gold;
-        case E_StackableItemType::Stackable_Gem:
-            return CurrencyType::Gem;
-        default:
-            return CurrencyType::None;
+        case E_StackableItemType::Stackable_Gold_T3: return CurrencyType::Gold;
+        case E_StackableItemType::Stackable_Gem: return CurrencyType::Gem;
+        default: return CurrencyType::None;
     }
 }
 
 E_StackableItemType CurrencyHelper::ConvertToStackableItemType(CurrencyType type) {
     switch (type) {
-        case CurrencyType::Gold:
-            return E_StackableItemType::Stackable_Gold;
-        case CurrencyType::Gem:
-            return E_StackableItemType::Stackable_Gem;
-        default:
-            return E_StackableItemType::Unknown;
+        case CurrencyType::Gold: return E_StackableItemType::Stackable_Gold;
+        case CurrencyType::Gem: return E_StackableItemType::Stackable_Gem;
+        default: return E_StackableItemType::Unknown;
     }
 }
 

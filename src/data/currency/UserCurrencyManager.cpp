@@ -79,12 +79,9 @@ std::int64_t UserCurrencyManager::Gem() {
 
 std::int64_t UserCurrencyManager::GetStackableItemAmount(E_StackableItemType type) {
     switch (WithoutTier(type)) {
-        case Stackable_Gold:
-            return Gold();
-        case Stackable_Gem:
-            return Gem();
-        default:
-            return GetAllStackableItemAmount().ValueOr(type);
+        case Stackable_Gold: return Gold();
+        case Stackable_Gem: return Gem();
+        default: return GetAllStackableItemAmount().ValueOr(type);
     }
 }
 

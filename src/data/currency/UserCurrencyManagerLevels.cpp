@@ -1,7 +1,6 @@
-#include "data/currency/UserCurrencyManager.h"
-
 #include <algorithm>
 
+#include "data/currency/UserCurrencyManager.h"
 #include "data/save/records/SaveData_UserCurrency.h"
 #include "data/statics/LevelUpData_Exp.h"
 #include "data/statics/LevelUpData_Smithy.h"

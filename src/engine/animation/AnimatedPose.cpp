@@ -18,13 +18,10 @@ Node* FindTarget(Node& root, std::string_view target) {
 Vec4 AnimatedPose::Channel::Neutral() const {
     switch (property->kind) {
         case Kind::Offset:
-        case Kind::Angles:
-            return Vec4(0.0f);
-        case Kind::Factor:
-            return Vec4(1.0f);
+        case Kind::Angles: return Vec4(0.0f);
+        case Kind::Factor: return Vec4(1.0f);
         case Kind::Absolute:
-        case Kind::Flag:
-            break;
+        case Kind::Flag: break;
     }
     return rest;
 }

@@ -117,7 +117,8 @@ AnimationClip AnimationClip::Stretched(float seconds) const {
 }
 
 AnimationClip& AnimationClip::AddTrack(Track track) {
-    std::erase_if(_tracks, [&](const Track& old) { return old.property == track.property && old.target == track.target; });
+    std::erase_if(_tracks,
+                  [&](const Track& old) { return old.property == track.property && old.target == track.target; });
     if (!track.keys.empty()) {
         _tracks.push_back(std::move(track));
     }

@@ -177,7 +177,8 @@ const Animator::State* Animator::FindState(AnimationId state, int& layer) const 
 
 /// Passes a second. Clips never run backward, and a speed that is no number stops them.
 double Animator::Rate(const State& state) const {
-    const float factor = _speed * state._speed * (state._speedParameter >= 0 ? _parameters[state._speedParameter] : 1.0f);
+    const float factor =
+        _speed * state._speed * (state._speedParameter >= 0 ? _parameters[state._speedParameter] : 1.0f);
     return factor > 0.0f && std::isfinite(factor) ? static_cast<double>(factor) / state._clip.Length() : 0.0;
 }
 

@@ -28,22 +28,14 @@ float Eased(Ease ease, float t) {
     }
     const float left = 1.0f - t;
     switch (ease) {
-        case Ease::Smooth:
-            return Math::SmoothStep(t);
-        case Ease::Linear:
-            return t;
-        case Ease::In:
-            return t * t;
-        case Ease::Out:
-            return 1.0f - left * left;
-        case Ease::Back:
-            return 1.0f + left * left * (Overshoot - (Overshoot + 1.0f) * left);
-        case Ease::Elastic:
-            return 1.0f - left * left * left * std::cos(t * 5.0f * Math::Pi);
-        case Ease::Bounce:
-            return Bounce(t);
-        case Ease::Step:
-            break;
+        case Ease::Smooth: return Math::SmoothStep(t);
+        case Ease::Linear: return t;
+        case Ease::In: return t * t;
+        case Ease::Out: return 1.0f - left * left;
+        case Ease::Back: return 1.0f + left * left * (Overshoot - (Overshoot + 1.0f) * left);
+        case Ease::Elastic: return 1.0f - left * left * left * std::cos(t * 5.0f * Math::Pi);
+        case Ease::Bounce: return Bounce(t);
+        case Ease::Step: break;
     }
     return 0.0f;
 }

@@ -20,8 +20,9 @@ struct NavBakeSettings {
     float maxSlope = 45.0f;
 };
 
-/// Turns level geometry, within 60 units of height 0, into the bytes that `NavMesh::Load` takes. Slow: it is meant for build time and for tests.
-/// Triangles are three world corners each, wound either way. Where floors overlap, only the top one is walkable.
+/// Turns level geometry, within 60 units of height 0, into the bytes that `NavMesh::Load` takes. Slow: it is meant for
+/// build time and for tests. Triangles are three world corners each, wound either way. Where floors overlap, only the
+/// top one is walkable.
 ///
 ///     NavMeshBaker baker;
 ///     baker.AddGroundRect({{-10, -10}, {10, 10}});

@@ -109,7 +109,8 @@ void NavSurface::CutOut(std::span<const Footprint> obstacles) {
     }
 }
 
-/// Numbers the connected parts, in the polygons' flags, so that no search floods one to learn that a goal is on another.
+/// Numbers the connected parts, in the polygons' flags, so that no search floods one to learn that a goal is on
+/// another.
 void NavSurface::NumberIslands() {
     constexpr Island Unnumbered = std::numeric_limits<Island>::max();
     const auto forEachPolygon = [&](auto visit) {
@@ -214,7 +215,8 @@ std::optional<NavSpot> NavSurface::Sight(const NavSpot& from, Vec3 to) const {
     const dtStatus status = _query.raycast(from.polygon, &start.x, &end.x, &_filter, &share, nullptr, crossed.data(),
                                            &count, MaxSightPolygons);
     // A goal on the border itself counts as a hit at the very end of the way.
-    if (status != DT_SUCCESS || count == 0 || (share < 1.0f && (1.0f - share) * Math::Distance(start, end) > SamePoint)) {
+    if (status != DT_SUCCESS || count == 0 ||
+        (share < 1.0f && (1.0f - share) * Math::Distance(start, end) > SamePoint)) {
         return std::nullopt;
     }
     return NavSpot{OnGround(to), crossed[count - 1]};
@@ -239,7 +241,8 @@ NavMesh::PathStatus NavSurface::FindPath(const NavSpot& from, Vec3 to, std::vect
     NavSpot goal = Nearest(to, Anywhere).value_or(from);
     bool isComplete = IslandOf(goal.polygon) == island;
     if (!isComplete) {
-        goal = Search(to, Anywhere, [&](const NavSpot& spot) { return IslandOf(spot.polygon) == island; }).value_or(from);
+        goal =
+            Search(to, Anywhere, [&](const NavSpot& spot) { return IslandOf(spot.polygon) == island; }).value_or(from);
     }
 
     corners.clear();

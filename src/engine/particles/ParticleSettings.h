@@ -51,8 +51,8 @@ struct ParticleSettings {
     enum class Scaling { Hierarchy, Shape };
     enum class Facing {
         Camera,
-        Level,  ///< In the system's xz plane, its top toward +z.
-        Ground,  ///< The same, as a mark on the ground: under other effects and never lost in a slope.
+        Level,     ///< In the system's xz plane, its top toward +z.
+        Ground,    ///< The same, as a mark on the ground: under other effects and never lost in a slope.
         Velocity,  ///< Toward the camera, with its height along the way it flies.
     };
 

@@ -224,7 +224,8 @@ void ParticleSystem::Draw(DrawQueue& queue) const {
         const Color color = CurrentColor(particle);
         const auto lying = [&] {
             // Through the node's own matrix, so that a mirrored node mirrors the picture.
-            Mat4 matrix = GetNode().LocalToWorld() * Math::Compose({}, Math::Euler(90.0f, particle.rotation, 0.0f), Vec3(CurrentSize(particle), 1.0f));
+            Mat4 matrix = GetNode().LocalToWorld() * Math::Compose({}, Math::Euler(90.0f, particle.rotation, 0.0f),
+                                                                   Vec3(CurrentSize(particle), 1.0f));
             matrix[3] = Vec4(center, 1.0f);
             return matrix;
         };

@@ -133,9 +133,9 @@ DrawList::Brush DrawList::Prepare(const Paint& paint) {
     if (!batches.empty() && batches.back().indexCount == 0) {
         batches.pop_back();
     }
-    const bool continues = !batches.empty() && batches.back().layer == _layer &&
-                           (ownTexture == nullptr || batches.back().ownTexture == nullptr ||
-                            batches.back().ownTexture == ownTexture);
+    const bool continues =
+        !batches.empty() && batches.back().layer == _layer &&
+        (ownTexture == nullptr || batches.back().ownTexture == nullptr || batches.back().ownTexture == ownTexture);
     if (!continues) {
         batches.push_back({ownTexture, _layer, static_cast<int>(Current().indices.size()), 0});
     } else if (ownTexture != nullptr) {

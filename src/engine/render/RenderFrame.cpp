@@ -55,7 +55,8 @@ void RenderFrame::Gather() {
     if (const Camera* camera = Camera::Main()) {
         Fill(screen, *camera);
     } else {
-        screen.Begin({.size = glm::max(Screen::Size(), 1), .clearColor = Lighting::Current().outlineColor, .layers = 0});
+        screen.Begin(
+            {.size = glm::max(Screen::Size(), 1), .clearColor = Lighting::Current().outlineColor, .layers = 0});
     }
 
     _interface.Clear();

@@ -28,22 +28,14 @@ float Coverage(Sprite::Shape shape, Vec2 point, float pixel) {
     const Vec2 side = glm::abs(point);
     const auto edge = [pixel](float inside) { return Math::Clamp01(inside / (1.5f * pixel)); };
     switch (shape) {
-        case Sprite::Shape::Square:
-            return 1.0f;
-        case Sprite::Shape::Disc:
-            return edge(1.0f - radius);
-        case Sprite::Shape::SoftDisc:
-            return Math::SmoothStep((1.0f - radius) / 0.4f);
-        case Sprite::Shape::Glow:
-            return Math::SmoothStep(1.0f - radius) * Math::Clamp01(1.2f - radius);
-        case Sprite::Shape::Ring:
-            return edge(1.0f - radius) * edge(radius - 0.92f);
-        case Sprite::Shape::Spark:
-            return edge(1.0f - std::pow(side.x, 0.6f) - std::pow(side.y, 0.6f));
-        case Sprite::Shape::Star:
-            return edge(InsideStar(point));
-        case Sprite::Shape::Diamond:
-            return edge(1.0f - side.x - side.y);
+        case Sprite::Shape::Square: return 1.0f;
+        case Sprite::Shape::Disc: return edge(1.0f - radius);
+        case Sprite::Shape::SoftDisc: return Math::SmoothStep((1.0f - radius) / 0.4f);
+        case Sprite::Shape::Glow: return Math::SmoothStep(1.0f - radius) * Math::Clamp01(1.2f - radius);
+        case Sprite::Shape::Ring: return edge(1.0f - radius) * edge(radius - 0.92f);
+        case Sprite::Shape::Spark: return edge(1.0f - std::pow(side.x, 0.6f) - std::pow(side.y, 0.6f));
+        case Sprite::Shape::Star: return edge(InsideStar(point));
+        case Sprite::Shape::Diamond: return edge(1.0f - side.x - side.y);
     }
     return 0.0f;
 }

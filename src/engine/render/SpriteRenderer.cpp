@@ -32,8 +32,8 @@ void SpriteRenderer::Draw(DrawQueue& queue) const {
     const Blend blend = GetMaterial().blend;
     switch (_facing) {
         case Facing::Ground:
-            queue.AddGroundSprite(*_sprite, {node[0] * _size.x, node[2] * _size.y, -node[1], node[3]}, GetColor(), blend,
-                                  _sortingOrder);
+            queue.AddGroundSprite(*_sprite, {node[0] * _size.x, node[2] * _size.y, -node[1], node[3]}, GetColor(),
+                                  blend, _sortingOrder);
             break;
         case Facing::Upright:
             queue.AddSprite(*_sprite, {node[0] * _size.x, node[1] * _size.y, node[2], node[3]}, GetColor(), blend);

@@ -14,18 +14,10 @@ constexpr Rect WholeTexture{{0.0f, 0.0f}, {1.0f, 1.0f}};
 Rect Cut(Rect rect, Image::Fill fill, float amount) {
     const Vec2 hidden = rect.Size() * (1.0f - amount);
     switch (fill) {
-        case Image::Fill::FromRight:
-            rect.min.x += hidden.x;
-            break;
-        case Image::Fill::FromBottom:
-            rect.max.y -= hidden.y;
-            break;
-        case Image::Fill::FromTop:
-            rect.min.y += hidden.y;
-            break;
-        default:
-            rect.max.x -= hidden.x;
-            break;
+        case Image::Fill::FromRight: rect.min.x += hidden.x; break;
+        case Image::Fill::FromBottom: rect.max.y -= hidden.y; break;
+        case Image::Fill::FromTop: rect.min.y += hidden.y; break;
+        default: rect.max.x -= hidden.x; break;
     }
     return rect;
 }

@@ -209,7 +209,8 @@ void LayoutGroup::OnEnable() {
 
 float LayoutGroup::AlignedStart(Axis axis, float length) const {
     const float spare = GetRect().Size()[axis] - _padding.Total()[axis] - length;
-    return axis == AxisX ? _padding.left + spare * _childAlignment.x : _padding.top + spare * (1.0f - _childAlignment.y);
+    return axis == AxisX ? _padding.left + spare * _childAlignment.x
+                         : _padding.top + spare * (1.0f - _childAlignment.y);
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float start, float length) {

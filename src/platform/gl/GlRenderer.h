@@ -41,7 +41,7 @@ private:
     Gl::Program _translucent{"Piece", "TRANSLUCENT"};
     Gl::Program _outline{"Outline"};
     Gl::VertexArray _noVertices;
-    std::list<SceneBuffers> _buffers;  ///< The latest used first.
+    std::list<SceneBuffers> _buffers;     ///< The latest used first.
     std::optional<Gl::Target> _unscaled;  ///< For when the picture and the window differ in size.
     Engine::DrawList _noInterface;
 };

@@ -116,7 +116,8 @@ void PieceBatch::Draw(const DrawQueue& queue, const DrawQueue::Pass& pass) {
 void PieceBatch::StoreMeshes(const DrawQueue& queue) {
     _vertexTable.Reserve(MinStoredVertices * TexelsPerVertex);
     const auto storeAll = [&] {
-        return std::ranges::all_of(queue.Pieces(), [&](const DrawQueue::Piece& piece) { return TryStore(*piece.mesh); });
+        return std::ranges::all_of(queue.Pieces(),
+                                   [&](const DrawQueue::Piece& piece) { return TryStore(*piece.mesh); });
     };
     // A full table starts over with what is in sight, which drops the meshes of earlier stages.
     for (bool startedOver = false; !storeAll(); startedOver = true) {

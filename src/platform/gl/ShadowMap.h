@@ -20,7 +20,7 @@ private:
     Gl::Program _program{"Piece", "SHADOW"};
     Gl::Texture _depth;
     Gl::Framebuffer _framebuffer;
-    Engine::Mat4 _toMap;  ///< From positions relative to the camera.
+    Engine::Mat4 _toMap;      ///< From positions relative to the camera.
     float _texelSize = 0.0f;  ///< In the world.
     float _strength = 0.0f;
 };

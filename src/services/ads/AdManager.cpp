@@ -25,7 +25,8 @@ std::string_view ToText(bool flag) {
 
 /// Without all of its rows there is no telling how often is too often.
 bool HasInterstitialRules() {
-    for (const std::string_view key : {RemoteConfig::IS_START_LV, RemoteConfig::IS_INTERVAL, RemoteConfig::IS_N_SECSHOW}) {
+    for (const std::string_view key :
+         {RemoteConfig::IS_START_LV, RemoteConfig::IS_INTERVAL, RemoteConfig::IS_N_SECSHOW}) {
         if (StringExtension::RemoteConfigToString(key).empty()) {
             Log::Warning("[Quillfen.AdManager.CheckInterstitial] {} is not configured.", key);
             return false;
@@ -54,7 +55,8 @@ void AdManager::_Init() {
     singleton = Node::Create("AdManager").Add<AdManager>();
     singleton->_adapter = std::make_unique<Adapter::ApplovinAdapter>();
     const std::string& store = BuildSetting::singleton()._storePageAddress;
-    Kits::Current().headerBidding->SetStorePage(store.empty() ? store : store + "?id=" + Application::Info().identifier);
+    Kits::Current().headerBidding->SetStorePage(store.empty() ? store
+                                                              : store + "?id=" + Application::Info().identifier);
     _enable = true;
     singleton->_adapter->Init();
     singleton->GetNode().KeepAcrossScenes();
@@ -101,15 +103,18 @@ bool AdManager::IsRewardedAdReady() {
     return CurrentAdapter() != nullptr && _enable && CurrentAdapter()->IsRewardedVideoReady();
 }
 
-void AdManager::ShowRewardedVideo(Callback<Code> callback, std::string_view placement, bool waitUntilLoaded, float timeOut) {
+void AdManager::ShowRewardedVideo(Callback<Code> callback, std::string_view placement, bool waitUntilLoaded,
+                                  float timeOut) {
     Log::Info("[Quillfen.Admanager.ShowRewardedVideo] BEGIN | placement: {}", placement);
     if (CurrentAdapter() == nullptr || !_enable) {
-        Log::Info("[Quillfen.Admanager.ShowRewardedVideo] STOP | placement: {}, {}", placement, CurrentAdapter() == nullptr ? "error singleton" : "false == enable");
+        Log::Info("[Quillfen.Admanager.ShowRewardedVideo] STOP | placement: {}, {}", placement,
+                  CurrentAdapter() == nullptr ? "error singleton" : "false == enable");
         callback(Code::FAIL);
         return;
     }
     _callback_RV = std::move(callback);
-    CurrentAdapter()->ShowRewardedVideo([](Code code) { _callbackResult_RV = code; }, placement, waitUntilLoaded, timeOut);
+    CurrentAdapter()->ShowRewardedVideo([](Code code) { _callbackResult_RV = code; }, placement, waitUntilLoaded,
+                                        timeOut);
     Log::Info("[Quillfen.Admanager.ShowRewardedVideo] END | placement: {}", placement);
 }
 
@@ -135,13 +140,15 @@ void AdManager::HideInterstitial() {
     }
 }
 
-void AdManager::ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded, float /*timeOut*/) {
+void AdManager::ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded,
+                                 float /*timeOut*/) {
     if (CurrentAdapter() == nullptr || !_enable) {
         callback(false);
         return;
     }
     _callback_IS = std::move(callback);
-    CurrentAdapter()->ShowInterstitial([](bool wasShown) { _callbackResult_IS = wasShown; }, interstitialPlacement, waitUntilLoaded, DefaultTimeOut);
+    CurrentAdapter()->ShowInterstitial([](bool wasShown) { _callbackResult_IS = wasShown; }, interstitialPlacement,
+                                       waitUntilLoaded, DefaultTimeOut);
 }
 
 void AdManager::ShowInterstitialByCondition(Callback<> callback, std::string_view placement) {
@@ -186,7 +193,8 @@ bool AdManager::CheckInterstitial(int stage) {
 
     SendFunnelStep(ADFN_ISC_3_LV);
     if (stage < StringExtension::RemoteConfigToInt(RemoteConfig::IS_START_LV)) {
-        Log::Info("[Quillfen.AdManager.CheckInterstitial] Failed to reach the exposure start stage. stage: {}", User::Stage());
+        Log::Info("[Quillfen.AdManager.CheckInterstitial] Failed to reach the exposure start stage. stage: {}",
+                  User::Stage());
         return false;
     }
 
@@ -203,7 +211,8 @@ bool AdManager::CheckInterstitial(int stage) {
 
 /// A window lets through the check that opens it and its allowance of further ones.
 bool AdManager::IsWithinAllowance() {
-    const std::vector<std::string_view> rule = Strings::Split(StringExtension::RemoteConfigToString(RemoteConfig::IS_N_SECSHOW), ';');
+    const std::vector<std::string_view> rule =
+        Strings::Split(StringExtension::RemoteConfigToString(RemoteConfig::IS_N_SECSHOW), ';');
     if (rule.size() < 2) {
         Log::Warning("[Quillfen.AdManager.CheckInterstitial] {} is not \"seconds;count\".", RemoteConfig::IS_N_SECSHOW);
         return false;
@@ -219,7 +228,8 @@ bool AdManager::IsWithinAllowance() {
     if (_adCounter++ < allowance) {
         return true;
     }
-    Log::Info("[Quillfen.AdManager.CheckInterstitial] More than {} impressions were called per {} seconds.", allowance, windowSeconds);
+    Log::Info("[Quillfen.AdManager.CheckInterstitial] More than {} impressions were called per {} seconds.", allowance,
+              windowSeconds);
     return false;
 }
 
@@ -235,10 +245,12 @@ bool AdManager::IsIntervalOver() {
     const double seconds = (DateTime::Now() - User::LastAdTime()).TotalSeconds();
     const int interval = StringExtension::RemoteConfigToInt(RemoteConfig::IS_INTERVAL);
     if (seconds < std::max(MinIntervalSeconds, interval)) {
-        Log::Info("[Quillfen.AdManager.IsIntervalOver] During cooldown. timeSec: {},  interval: {}", Strings::General(seconds), interval);
+        Log::Info("[Quillfen.AdManager.IsIntervalOver] During cooldown. timeSec: {},  interval: {}",
+                  Strings::General(seconds), interval);
         return false;
     }
-    Log::Info("[Quillfen.AdManager.IsIntervalOver] interval is over. timesec: {},  interval: {}", Strings::General(seconds), interval);
+    Log::Info("[Quillfen.AdManager.IsIntervalOver] interval is over. timesec: {},  interval: {}",
+              Strings::General(seconds), interval);
     return true;
 }
 
@@ -251,7 +263,8 @@ void AdManager::LoadBanner(BannerPosiiton position) {
 void AdManager::ShowBanner() {
     Log::Info("[QF.AdManager.ShowBanner] BEGIN");
     if (!_enable || _isVisibleBanner) {
-        Log::Info("[QF.AdManager.ShowBanner] STOP | enable: {},  IsVisibleBanner: {}", ToText(_enable), ToText(_isVisibleBanner));
+        Log::Info("[QF.AdManager.ShowBanner] STOP | enable: {},  IsVisibleBanner: {}", ToText(_enable),
+                  ToText(_isVisibleBanner));
         return;
     }
     _isVisibleBanner = true;

@@ -45,7 +45,8 @@ public:
     static bool Enable() { return _enable; }
 
     static bool IsRewardedAdReady();
-    static void ShowRewardedVideo(Callback<Code> callback, std::string_view placement, bool waitUntilLoaded = true, float timeOut = DefaultTimeOut);
+    static void ShowRewardedVideo(Callback<Code> callback, std::string_view placement, bool waitUntilLoaded = true,
+                                  float timeOut = DefaultTimeOut);
 
     static bool IsInterstitialReady();
     static void LoadInterstitial();
@@ -54,7 +55,8 @@ public:
     /// Forgets the pending request without an answer.
     static void HideInterstitial();
     /// Answers whether one was shown. It waits `DefaultTimeOut` for a load, whatever `timeOut` says.
-    static void ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded = true, float timeOut = DefaultTimeOut);
+    static void ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement,
+                                 bool waitUntilLoaded = true, float timeOut = DefaultTimeOut);
     /// Shows one if `CheckInterstitial` allows it, and answers either way.
     static void ShowInterstitialByCondition(Callback<> callback, std::string_view placement);
 

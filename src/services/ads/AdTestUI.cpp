@@ -35,7 +35,9 @@ void AdTestUI::OnShowInterstitial() {
         Append("Interstitial is not ready");
         return;
     }
-    const auto onComplete = [this](bool wasShown) { Append(fmt::format("AdManager.ShowInterstitial.onComplete : {}", wasShown ? "True" : "False")); };
+    const auto onComplete = [this](bool wasShown) {
+        Append(fmt::format("AdManager.ShowInterstitial.onComplete : {}", wasShown ? "True" : "False"));
+    };
     AdManager::ShowInterstitial({this, onComplete}, "");
 }
 
@@ -48,7 +50,9 @@ void AdTestUI::OnShowRewardVideo() {
         Append("RewardedVideo is not ready");
         return;
     }
-    const auto onComplete = [this](AdManager::Code code) { Append(fmt::format("AdManager.ShowRewardedVideo.onComplete : {}", code)); };
+    const auto onComplete = [this](AdManager::Code code) {
+        Append(fmt::format("AdManager.ShowRewardedVideo.onComplete : {}", code));
+    };
     AdManager::ShowRewardedVideo({this, onComplete}, "");
 }
 

@@ -171,7 +171,8 @@ void Interstitial::SetIsOnSkippedCheat(bool skipped) {
 void Banner::Load(EBannerPosition bannerPosition) {
     if (!std::exchange(_isLoaded, true)) {
         _position = bannerPosition;
-        AdManager::LoadBanner(bannerPosition == EBannerPosition::Bottom ? AdManager::BannerPosiiton::BOTTOM : AdManager::BannerPosiiton::TOP);
+        AdManager::LoadBanner(bannerPosition == EBannerPosition::Bottom ? AdManager::BannerPosiiton::BOTTOM
+                                                                        : AdManager::BannerPosiiton::TOP);
     }
 }
 

@@ -29,7 +29,9 @@ public:
         return *instance;
     }
 
-    const PlatformInfo& CurPlatform() const { return BuildTools::BuildSetting::IsAndroid() ? _aosPlatformInfo : _iosPlatformInfo; }
+    const PlatformInfo& CurPlatform() const {
+        return BuildTools::BuildSetting::IsAndroid() ? _aosPlatformInfo : _iosPlatformInfo;
+    }
     const std::string& AppId() const { return CurPlatform().Id; }
     const std::string& BannerSlotId() const { return CurPlatform().SlotIds.Banner; }
     const std::string& InterstitialSlotId() const { return CurPlatform().SlotIds.Interstitial; }

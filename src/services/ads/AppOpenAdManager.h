@@ -25,7 +25,9 @@ public:
     bool IsAdAvailable() const override { return false; }
     bool IsShowingAd() const override { return false; }
     void LoadAd() override { Engine::Log::Info("[Quillfen.Ads.AppOpenAdapter.EditorAdapter.LoadAd]"); }
-    void ShowAdIfAvailable() override { Engine::Log::Info("[Quillfen.Ads.AppOpenAdapter.EditorAdapter.ShowAdIfAvailable]"); }
+    void ShowAdIfAvailable() override {
+        Engine::Log::Info("[Quillfen.Ads.AppOpenAdapter.EditorAdapter.ShowAdIfAvailable]");
+    }
 };
 
 }  // namespace AppOpenAdapter

@@ -76,10 +76,11 @@ void ApplovinAdapter::InitInterstitial() {
     kit.OnLoaded += {this, &ApplovinAdapter::OnInterstitialLoaded};
     kit.OnLoadFailed += {this, &ApplovinAdapter::OnInterstitialLoadFailed};
     kit.OnDisplayed += {this, [this] { _interstitialDisplayed = true; }};
-    kit.OnDisplayFailed += {this, [this](const Mediation::Error& error) {
-        AnalyticsSender::AdsInterstitialEvent().FailedToShow(_interstitialPlacement, ToErrorInfo(error));
-        DispatchInterstitial(false);
-    }};
+    kit.OnDisplayFailed +=
+        {this, [this](const Mediation::Error& error) {
+             AnalyticsSender::AdsInterstitialEvent().FailedToShow(_interstitialPlacement, ToErrorInfo(error));
+             DispatchInterstitial(false);
+         }};
     kit.OnHidden += {this, &ApplovinAdapter::OnInterstitialHidden};
     ReportEarnings(kit, InterstitialAdUnitId(), AnalyticsSender::AdsInterstitialEvent);
     LoadInterstitial();
@@ -119,7 +120,8 @@ void ApplovinAdapter::OnInterstitialHidden() {
     User::SetLastAdTime(DateTime::Now());
 }
 
-void ApplovinAdapter::ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded, float timeOut) {
+void ApplovinAdapter::ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement,
+                                       bool waitUntilLoaded, float timeOut) {
     SendFunnelStep(ADFN_ISC_7_CALLBACK);
     if (_interstitialShow || _rewardedVideoShow) {
         callback(false);
@@ -128,7 +130,8 @@ void ApplovinAdapter::ShowInterstitial(Callback<bool> callback, std::string_view
     }
 }
 
-void ApplovinAdapter::BeginInterstitial(Callback<bool> callback, std::string placement, bool waitUntilLoaded, float timeOut) {
+void ApplovinAdapter::BeginInterstitial(Callback<bool> callback, std::string placement, bool waitUntilLoaded,
+                                        float timeOut) {
     SendFunnelStep(ADFN_ISC_8_ID);
     if (InterstitialAdUnitId().empty()) {
         callback(false);
@@ -144,7 +147,8 @@ void ApplovinAdapter::BeginInterstitial(Callback<bool> callback, std::string pla
         SendFunnelStep(ADFN_ISC_10_CALL);
         _kit.Show(Format::Interstitial, InterstitialAdUnitId(), _interstitialPlacement);
     } else if (waitUntilLoaded) {
-        _interstitialTimeOut = App::Coroutine(CoroutineHelper::CO_WaitAndAction(timeOut, {this, &ApplovinAdapter::CancelInterstitial}));
+        _interstitialTimeOut =
+            App::Coroutine(CoroutineHelper::CO_WaitAndAction(timeOut, {this, &ApplovinAdapter::CancelInterstitial}));
         LoadInterstitial();
     } else {
         CancelInterstitial();
@@ -176,20 +180,22 @@ bool ApplovinAdapter::IsInterstitialReady() const {
 void ApplovinAdapter::InitRewardedVideo() {
     Mediation::Notifications& kit = _kit.NotificationsOf(Format::Rewarded);
     kit.OnLoaded += {this, [this] {
-        Log::Info("Rewarded ad loaded");
-        _dealyedLoadTimeRewardedVideo = 0.0f;
-    }};
-    kit.OnLoadFailed += {this, [this](const Mediation::Error& error) {
-        AnalyticsSender::AdsRewardedVideoEvent().FailedToLoad(_rewardedPlacement, ToErrorInfo(error));
-        Log::Info("Rewarded ad failed to load with error code: {}", error.name);
-        LoadRewardedAd();
-    }};
+                         Log::Info("Rewarded ad loaded");
+                         _dealyedLoadTimeRewardedVideo = 0.0f;
+                     }};
+    kit.OnLoadFailed +=
+        {this, [this](const Mediation::Error& error) {
+             AnalyticsSender::AdsRewardedVideoEvent().FailedToLoad(_rewardedPlacement, ToErrorInfo(error));
+             Log::Info("Rewarded ad failed to load with error code: {}", error.name);
+             LoadRewardedAd();
+         }};
     kit.OnDisplayed += [] { Log::Info("Rewarded ad displayed"); };
-    kit.OnDisplayFailed += {this, [this](const Mediation::Error& error) {
-        AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_rewardedPlacement, ToErrorInfo(error));
-        AnswerRewardedVideo(AdManager::Code::LOAD_FAIL);
-        LoadRewardedAd();
-    }};
+    kit.OnDisplayFailed +=
+        {this, [this](const Mediation::Error& error) {
+             AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(_rewardedPlacement, ToErrorInfo(error));
+             AnswerRewardedVideo(AdManager::Code::LOAD_FAIL);
+             LoadRewardedAd();
+         }};
     kit.OnRewardReceived += {this, [this] { _isRewarded = true; }};
     kit.OnHidden += {this, &ApplovinAdapter::OnRewardedVideoHidden};
     ReportEarnings(kit, RewardedAdUnitId(), AnalyticsSender::AdsRewardedVideoEvent);
@@ -211,7 +217,8 @@ bool ApplovinAdapter::IsRewardedVideoReady() const {
     return !RewardedAdUnitId().empty() && _kit.IsReady(Format::Rewarded, RewardedAdUnitId());
 }
 
-void ApplovinAdapter::ShowRewardedVideo(Callback<AdManager::Code> callback, std::string_view placement, bool waitUntilLoaded, float timeOut) {
+void ApplovinAdapter::ShowRewardedVideo(Callback<AdManager::Code> callback, std::string_view placement,
+                                        bool waitUntilLoaded, float timeOut) {
     if (RewardedAdUnitId().empty()) {
         callback(AdManager::Code::FAIL);
         return;
@@ -276,16 +283,16 @@ void ApplovinAdapter::AnswerRewardedVideo(AdManager::Code code) {
 void ApplovinAdapter::InitBanner() {
     Mediation::Notifications& kit = _kit.NotificationsOf(Format::Banner);
     kit.OnLoaded += {this, [this] {
-        _bannerLoaded = true;
-        if (_bannerShow) {
-            AnalyticsSender::AdsBannerEvent().Show(BannerAdUnitId());
-            PutBannerOnScreen();
-        }
-    }};
+                         _bannerLoaded = true;
+                         if (_bannerShow) {
+                             AnalyticsSender::AdsBannerEvent().Show(BannerAdUnitId());
+                             PutBannerOnScreen();
+                         }
+                     }};
     kit.OnLoadFailed += {this, [this](const Mediation::Error& error) {
-        Log::Info("Banner ad failed to load with error code: {}", error.name);
-        _bannerLoaded = false;
-    }};
+                             Log::Info("Banner ad failed to load with error code: {}", error.name);
+                             _bannerLoaded = false;
+                         }};
     ReportEarnings(kit, BannerAdUnitId(), AnalyticsSender::AdsBannerEvent);
 }
 
@@ -303,7 +310,8 @@ void ApplovinAdapter::LoadBanner(AdManager::BannerPosiiton position) {
 }
 
 void ApplovinAdapter::CreateMaxBanner() {
-    const auto position = _bannerPosition == AdManager::BannerPosiiton::TOP ? Mediation::Position::TopCenter : Mediation::Position::BottomCenter;
+    const auto position = _bannerPosition == AdManager::BannerPosiiton::TOP ? Mediation::Position::TopCenter
+                                                                            : Mediation::Position::BottomCenter;
     Log::Info("[ApplovinAdapter.CreateMaxBanner] PROC. banner pos: {}", position);
     _kit.CreateView(Format::Banner, BannerAdUnitId(), position);
     _bannerLoaded = true;
@@ -352,12 +360,15 @@ void ApplovinAdapter::InitMREC() {
 
     Mediation::Notifications& kit = _kit.NotificationsOf(Format::Mrec);
     kit.OnLoaded += {this, [this] { _isLoadedMREC = true; }};
-    kit.OnLoadFailed += {this, [this](const Mediation::Error& error) {
-        _logPrinter.Log("OnMRECLoadFailed", fmt::format("adUnitId: {},  errorCode: {},  errorMsg: {}", MRECAdUnitId(), error.name, error.message));
-        _kit.Load(Format::Mrec, MRECAdUnitId());
-    }};
+    kit.OnLoadFailed +=
+        {this, [this](const Mediation::Error& error) {
+             _logPrinter.Log("OnMRECLoadFailed", fmt::format("adUnitId: {},  errorCode: {},  errorMsg: {}",
+                                                             MRECAdUnitId(), error.name, error.message));
+             _kit.Load(Format::Mrec, MRECAdUnitId());
+         }};
     kit.OnClicked += {this, [this] { _logPrinter.Log("OnMRECClicked", MRECAdUnitId()); }};
-    kit.OnRevenuePaid += {this, [this](const Mediation::AdInfo&) { _logPrinter.Log("OnMRECRevenuePaid", MRECAdUnitId()); }};
+    kit.OnRevenuePaid +=
+        {this, [this](const Mediation::AdInfo&) { _logPrinter.Log("OnMRECRevenuePaid", MRECAdUnitId()); }};
     kit.OnExpanded += {this, [this] { _logPrinter.Log("OnMRECExpanded", MRECAdUnitId()); }};
     kit.OnCollapsed += {this, [this] { _logPrinter.Log("OnMRECCollapsed", MRECAdUnitId()); }};
 }

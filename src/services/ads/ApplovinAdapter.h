@@ -30,14 +30,16 @@ public:
 
     void LoadInterstitial() override;
     /// Refused while any full-screen request is pending.
-    void ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded, float timeOut) override;
+    void ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded,
+                          float timeOut) override;
     void HideInterstitial() override;
     void CancelInterstitial() override;
     bool IsInterstitialReady() const override;
 
     bool IsRewardedVideoReady() const override;
     /// Takes the place of a pending request, which is never answered.
-    void ShowRewardedVideo(Callback<AdManager::Code> callback, std::string_view placement, bool waitUntilLoaded, float timeOut) override;
+    void ShowRewardedVideo(Callback<AdManager::Code> callback, std::string_view placement, bool waitUntilLoaded,
+                           float timeOut) override;
 
     bool IsMRECReady() const override { return _isInitedMREC && _isLoadedMREC; }
     void ShowMREC() override;

@@ -21,7 +21,8 @@ public:
     virtual void ShowBanner() = 0;
 
     virtual void LoadInterstitial() = 0;
-    virtual void ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded, float timeOut) = 0;
+    virtual void ShowInterstitial(Callback<bool> callback, std::string_view interstitialPlacement, bool waitUntilLoaded,
+                                  float timeOut) = 0;
     /// Forgets the pending request without an answer.
     virtual void HideInterstitial() = 0;
     /// Ends the pending request with false.
@@ -29,7 +30,8 @@ public:
     virtual bool IsInterstitialReady() const = 0;
 
     virtual bool IsRewardedVideoReady() const = 0;
-    virtual void ShowRewardedVideo(Callback<AdManager::Code> callback, std::string_view placement, bool waitUntilLoaded, float timeOut) = 0;
+    virtual void ShowRewardedVideo(Callback<AdManager::Code> callback, std::string_view placement, bool waitUntilLoaded,
+                                   float timeOut) = 0;
 
     virtual bool IsMRECReady() const = 0;
     virtual void ShowMREC() = 0;

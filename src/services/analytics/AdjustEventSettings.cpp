@@ -44,7 +44,9 @@ std::optional<std::string> AdjustEventSettings::TryGetFirstOpenEventToken(EFirst
     return TokenOf(_firstOpenEventInfoSet, style);
 }
 
-std::optional<std::string> AdjustEventSettings::TryGetSpecificEventToken(ESpecificValueStyle valueStyle, ESpecificActionStyle actionStyle, int value) const {
+std::optional<std::string> AdjustEventSettings::TryGetSpecificEventToken(ESpecificValueStyle valueStyle,
+                                                                         ESpecificActionStyle actionStyle,
+                                                                         int value) const {
     return TokenOf(_specificValueEventInfoSet, std::tuple(valueStyle, actionStyle, value));
 }
 

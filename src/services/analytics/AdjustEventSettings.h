@@ -21,7 +21,8 @@ enum class ESpecificValueStyle {
     AdImpression_RewardedVideo = 22,
     AdImpression_Banner = 23,
 };
-BOOST_DESCRIBE_ENUM(ESpecificValueStyle, Unknown, Level, AdImpression_All, AdImpression_Interstitial, AdImpression_RewardedVideo, AdImpression_Banner)
+BOOST_DESCRIBE_ENUM(ESpecificValueStyle, Unknown, Level, AdImpression_All, AdImpression_Interstitial,
+                    AdImpression_RewardedVideo, AdImpression_Banner)
 
 enum class ESpecificActionStyle { Unknown, Start, End, Allways };
 enum class EIapActionStyle { Unknown, NoAds };
@@ -55,7 +56,8 @@ public:
     void Init();
 
     std::optional<std::string> TryGetFirstOpenEventToken(EFirstOpenStyle style) const;
-    std::optional<std::string> TryGetSpecificEventToken(ESpecificValueStyle valueStyle, ESpecificActionStyle actionStyle, int value) const;
+    std::optional<std::string> TryGetSpecificEventToken(ESpecificValueStyle valueStyle,
+                                                        ESpecificActionStyle actionStyle, int value) const;
     std::optional<std::string> TryGetIapEventToken(EIapActionStyle style) const;
 
     // Set by the asset.

@@ -26,7 +26,8 @@ void SendStageMilestone(std::string_view operation, ESpecificActionStyle action,
                              (stage.stageType && *stage.stageType != settings.AdjustKey_Stage());
     const std::string token = TokenOf(ESpecificValueStyle::Level, action, stage.stageId);
     if (!isOtherType && !token.empty()) {
-        DebugLogger::Log("StageEventHandler_Adjust", operation, fmt::format("valueStyle: Level,  stageId: {}", stage.stageId));
+        DebugLogger::Log("StageEventHandler_Adjust", operation,
+                         fmt::format("valueStyle: Level,  stageId: {}", stage.stageId));
         Kit().TrackEvent(token);
     }
 }
@@ -36,7 +37,8 @@ void SendStageMilestone(std::string_view operation, ESpecificActionStyle action,
 void AdsEventHandler_Adjust::Handle(const AdEvent& event) {
     DebugLogger::Log(_className, Enum::Name(event.step), event.Describe());
     if (const RevenuePaidInfo* info = event.revenue) {
-        Kit().TrackAdRevenue({RevenueSource, {info->Revenue, "USD"}, info->NetworkName, info->AdUnitId, info->Placement});
+        Kit().TrackAdRevenue(
+            {RevenueSource, {info->Revenue, "USD"}, info->NetworkName, info->AdUnitId, info->Placement});
     } else if (event.step == AdStep::Show && _impressions != ESpecificValueStyle::AdImpression_Banner) {
         CountImpression();
     }
@@ -54,7 +56,8 @@ void AdsEventHandler_Adjust::CountImpression() const {
 
 void AdsEventHandler_Adjust::TrySendImpressionEvent(ESpecificValueStyle valueStyle, int value) const {
     if (const std::string token = TokenOf(valueStyle, ESpecificActionStyle::Allways, value); !token.empty()) {
-        DebugLogger::Log(_className, "TrySendImpressionEvent", fmt::format("valueStyle: {},  value: {}", valueStyle, value));
+        DebugLogger::Log(_className, "TrySendImpressionEvent",
+                         fmt::format("valueStyle: {},  value: {}", valueStyle, value));
         Kit().TrackEvent(token);
     }
 }
@@ -71,7 +74,8 @@ void PaymentEventHandler_Adjust::Send(const PaymentInfo& payment) {
     const float price = static_cast<float>(payment.amount) * 0.01f;
     const int cents = payment.amount % 100;
     if (cents != 33 && cents != 66 && cents != 99) {
-        Log::Error("[PaymentEventHandler_Adjust] found invalid price. {},  itemType: {},  itemId: {}", Strings::General(price), payment.itemType, payment.itemId);
+        Log::Error("[PaymentEventHandler_Adjust] found invalid price. {},  itemType: {},  itemId: {}",
+                   Strings::General(price), payment.itemType, payment.itemId);
         return;
     }
     DebugLogger::Log("PaymentEventHandler_Adjust", "Send", payment.Describe());

@@ -12,7 +12,8 @@ public:
     void Handle(const AdEvent& event) override;
 
 protected:
-    AdsEventHandler_Adjust(std::string_view className, ESpecificValueStyle impressions) : _className(className), _impressions(impressions) {}
+    AdsEventHandler_Adjust(std::string_view className, ESpecificValueStyle impressions)
+        : _className(className), _impressions(impressions) {}
 
 private:
     void CountImpression() const;
@@ -23,15 +24,18 @@ private:
 };
 
 struct BannerEventHandler_Adjust final : AdsEventHandler_Adjust {
-    BannerEventHandler_Adjust() : AdsEventHandler_Adjust("BannerEventHandler_Adjust", ESpecificValueStyle::AdImpression_Banner) {}
+    BannerEventHandler_Adjust()
+        : AdsEventHandler_Adjust("BannerEventHandler_Adjust", ESpecificValueStyle::AdImpression_Banner) {}
 };
 
 struct InterstitialEventHandler_Adjust final : AdsEventHandler_Adjust {
-    InterstitialEventHandler_Adjust() : AdsEventHandler_Adjust("InterstitialEventHandler_Adjust", ESpecificValueStyle::AdImpression_Interstitial) {}
+    InterstitialEventHandler_Adjust()
+        : AdsEventHandler_Adjust("InterstitialEventHandler_Adjust", ESpecificValueStyle::AdImpression_Interstitial) {}
 };
 
 struct RewardedEventHandler_Adjust final : AdsEventHandler_Adjust {
-    RewardedEventHandler_Adjust() : AdsEventHandler_Adjust("RewardedEventHandler_Adjust", ESpecificValueStyle::AdImpression_RewardedVideo) {}
+    RewardedEventHandler_Adjust()
+        : AdsEventHandler_Adjust("RewardedEventHandler_Adjust", ESpecificValueStyle::AdImpression_RewardedVideo) {}
 };
 
 /// Passes over stages of other types than those of the settings.

@@ -60,7 +60,8 @@ const AnalyticsV2Settings& AnalyticsSender::Settings() {
 }
 
 void AnalyticsSender::SendFirstOpenEvent() {
-    const std::string token = AdjustEventSettings::Instance().TryGetFirstOpenEventToken(EFirstOpenStyle::App).value_or("");
+    const std::string token =
+        AdjustEventSettings::Instance().TryGetFirstOpenEventToken(EFirstOpenStyle::App).value_or("");
     if (!token.empty() && !IsSendedEvent(token)) {
         SetSendedEvent(token);
         DebugLogger::Log("AnalyticsSender", "SendFirstOpenEvent", "token: " + token);

@@ -40,7 +40,9 @@ public:
     static CustomEventDelegator& CustomEvent() { return Family<CustomEventDelegator>(); }
     static PaymentEventDelegator& PaymentEvent() { return Family<PaymentEventDelegator>(); }
     static DesignEventDelegator& DesignEvent() { return Family<DesignEventDelegator>(); }
-    static MobileNotificationEventDelegate& MobileNotificationEvent() { return Family<MobileNotificationEventDelegate>(); }
+    static MobileNotificationEventDelegate& MobileNotificationEvent() {
+        return Family<MobileNotificationEventDelegate>();
+    }
 
     /// Tells attribution of the first start, once for each token.
     static void SendFirstOpenEvent();
@@ -53,8 +55,12 @@ public:
 
     // Values that go with every event of app analytics. Each of the three types has keys of its own, and the value
     // given for a removal only names the type.
-    static void AddUserProperty(std::string_view key, std::string_view value) { _userPropertySet_String.Set(key, std::string(value)); }
-    static void AddUserProperty(std::string_view key, std::integral auto value) { _userPropertySet_Long.Set(key, value); }
+    static void AddUserProperty(std::string_view key, std::string_view value) {
+        _userPropertySet_String.Set(key, std::string(value));
+    }
+    static void AddUserProperty(std::string_view key, std::integral auto value) {
+        _userPropertySet_Long.Set(key, value);
+    }
     static void AddUserProperty(std::string_view key, double value) { _userPropertySet_Double.Set(key, value); }
     static void RemoveUserProperty(std::string_view key, std::string_view) { _userPropertySet_String.Remove(key); }
     static void RemoveUserProperty(std::string_view key, std::integral auto) { _userPropertySet_Long.Remove(key); }
@@ -75,7 +81,11 @@ private:
 
     static inline bool _isInited = false;
     static inline std::shared_ptr<AnalyticsV2Settings> _settings;
-    static inline std::tuple<StageEventDelegator, OpenAdEventDelegator, InterstitialEventDelegator, RewardedEventDelegator, BannerEventDelegator, NativeAdEventDelegator, ResourceEventDelegator, FunnelEventDelegator, CustomEventDelegator, PaymentEventDelegator, DesignEventDelegator, MobileNotificationEventDelegate> _delegators;
+    static inline std::tuple<StageEventDelegator, OpenAdEventDelegator, InterstitialEventDelegator,
+                             RewardedEventDelegator, BannerEventDelegator, NativeAdEventDelegator,
+                             ResourceEventDelegator, FunnelEventDelegator, CustomEventDelegator, PaymentEventDelegator,
+                             DesignEventDelegator, MobileNotificationEventDelegate>
+        _delegators;
     static inline Engine::OrderedMap<std::string, std::string> _userPropertySet_String;
     static inline Engine::OrderedMap<std::string, std::int64_t> _userPropertySet_Long;
     static inline Engine::OrderedMap<std::string, double> _userPropertySet_Double;

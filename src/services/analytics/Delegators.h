@@ -14,7 +14,9 @@ public:
 class StageEventDelegator final : public EventDelegator<IStageEventHandler> {
 public:
     void StartStage(const StageRef& stage) override { Dispatch(&IStageEventHandler::StartStage, stage); }
-    void CompleteStage(const StageRef& stage, int score) override { Dispatch(&IStageEventHandler::CompleteStage, stage, score); }
+    void CompleteStage(const StageRef& stage, int score) override {
+        Dispatch(&IStageEventHandler::CompleteStage, stage, score);
+    }
     void FailStage(const StageRef& stage) override { Dispatch(&IStageEventHandler::FailStage, stage); }
 
 private:
@@ -54,8 +56,12 @@ class NativeAdEventDelegator final : public AdsEventDelegator {
 
 class ResourceEventDelegator final : public EventDelegator<IResourceEventHandler> {
 public:
-    void Source(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) override { Dispatch(&IResourceEventHandler::Source, currency, amount, placement, itemId); }
-    void Sink(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) override { Dispatch(&IResourceEventHandler::Sink, currency, amount, placement, itemId); }
+    void Source(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) override {
+        Dispatch(&IResourceEventHandler::Source, currency, amount, placement, itemId);
+    }
+    void Sink(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) override {
+        Dispatch(&IResourceEventHandler::Sink, currency, amount, placement, itemId);
+    }
 
 private:
     void TryAddGameAnalyticsHandler() override;
@@ -64,7 +70,9 @@ private:
 
 class FunnelEventDelegator final : public EventDelegator<IFunnelEventHandler> {
 public:
-    void SendFunnelEvent(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) override { Dispatch(&IFunnelEventHandler::SendFunnelEvent, category, action, eventLog); }
+    void SendFunnelEvent(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) override {
+        Dispatch(&IFunnelEventHandler::SendFunnelEvent, category, action, eventLog);
+    }
 
 private:
     void TryAddGameAnalyticsHandler() override;
@@ -72,8 +80,14 @@ private:
 
 class CustomEventDelegator final : public EventDelegator<ICustomEventHandler> {
 public:
-    void Send(std::string_view eventName, const Texts& stringParams = {}, const Integers& longParams = {}, const Reals& doubleParams = {}) { SendCustomEvent(eventName, stringParams, longParams, doubleParams); }
-    void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams, const Reals& doubleParams) override { Dispatch(&ICustomEventHandler::SendCustomEvent, eventName, stringParams, longParams, doubleParams); }
+    void Send(std::string_view eventName, const Texts& stringParams = {}, const Integers& longParams = {},
+              const Reals& doubleParams = {}) {
+        SendCustomEvent(eventName, stringParams, longParams, doubleParams);
+    }
+    void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams,
+                         const Reals& doubleParams) override {
+        Dispatch(&ICustomEventHandler::SendCustomEvent, eventName, stringParams, longParams, doubleParams);
+    }
 
 private:
     void TryAddFirebaseHandler() override;
@@ -102,7 +116,9 @@ private:
 
 class DesignEventDelegator final : public EventDelegator<IDesignEventHandler> {
 public:
-    void SendEvent(std::initializer_list<std::string_view> parts, std::optional<float> eventValue = {}) override { Dispatch(&IDesignEventHandler::SendEvent, parts, eventValue); }
+    void SendEvent(std::initializer_list<std::string_view> parts, std::optional<float> eventValue = {}) override {
+        Dispatch(&IDesignEventHandler::SendEvent, parts, eventValue);
+    }
 
 private:
     void TryAddGameAnalyticsHandler() override;
@@ -110,7 +126,9 @@ private:
 
 class MobileNotificationEventDelegate final : public EventDelegator<IMobileNotificationEventHandler> {
 public:
-    void Send(std::string_view action, std::string_view placement) override { Dispatch(&IMobileNotificationEventHandler::Send, action, placement); }
+    void Send(std::string_view action, std::string_view placement) override {
+        Dispatch(&IMobileNotificationEventHandler::Send, action, placement);
+    }
 
 private:
     void TryAddFirebaseHandler() override;

@@ -39,27 +39,37 @@ void StageEventHandler_Dummy::FailStage(const StageRef& stage) {
     Print("Stage", "FailStage", stage.Describe());
 }
 
-void CustomEventHandler_Dummy::SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams, const Reals& doubleParams) {
-    Print("Custom", "SendCustomEvent", fmt::format("eventName: {}{}{}{}", eventName, Describe(stringParams), Describe(longParams), Describe(doubleParams)));
+void CustomEventHandler_Dummy::SendCustomEvent(std::string_view eventName, const Texts& stringParams,
+                                               const Integers& longParams, const Reals& doubleParams) {
+    Print("Custom", "SendCustomEvent",
+          fmt::format("eventName: {}{}{}{}", eventName, Describe(stringParams), Describe(longParams),
+                      Describe(doubleParams)));
 }
 
-void DesignEventHandler_Dummy::SendEvent(std::initializer_list<std::string_view> parts, std::optional<float> eventValue) {
-    Print("Design", "SendEvent", fmt::format("eventId: {}{}", fmt::join(parts, ":"), eventValue ? fmt::format(",  eventValue: {}", *eventValue) : ""));
+void DesignEventHandler_Dummy::SendEvent(std::initializer_list<std::string_view> parts,
+                                         std::optional<float> eventValue) {
+    Print("Design", "SendEvent",
+          fmt::format("eventId: {}{}", fmt::join(parts, ":"),
+                      eventValue ? fmt::format(",  eventValue: {}", *eventValue) : ""));
 }
 
-void FunnelEventHandler_Dummy::SendFunnelEvent(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) {
-    Print("Funnel", "SendFunnelEvent", fmt::format("category: {},  action: {},  eventLog: {}", category, action, eventLog));
+void FunnelEventHandler_Dummy::SendFunnelEvent(EFunnelCategory category, EFunnelAction action,
+                                               std::string_view eventLog) {
+    Print("Funnel", "SendFunnelEvent",
+          fmt::format("category: {},  action: {},  eventLog: {}", category, action, eventLog));
 }
 
 void PaymentEventHandler_Dummy::Send(const PaymentInfo& payment) {
     Print("Payment", "Send", payment.Describe());
 }
 
-void ResourceEventHandler_Dummy::Source(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) {
+void ResourceEventHandler_Dummy::Source(std::string_view currency, int amount, std::string_view placement,
+                                        std::string_view itemId) {
     Print("Resource", "Source", Describe(currency, amount, placement, itemId));
 }
 
-void ResourceEventHandler_Dummy::Sink(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) {
+void ResourceEventHandler_Dummy::Sink(std::string_view currency, int amount, std::string_view placement,
+                                      std::string_view itemId) {
     Print("Resource", "Sink", Describe(currency, amount, placement, itemId));
 }
 

@@ -43,7 +43,8 @@ struct StageEventHandler_Dummy final : IStageEventHandler {
 };
 
 struct CustomEventHandler_Dummy final : ICustomEventHandler {
-    void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams, const Reals& doubleParams) override;
+    void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams,
+                         const Reals& doubleParams) override;
 };
 
 struct DesignEventHandler_Dummy final : IDesignEventHandler {

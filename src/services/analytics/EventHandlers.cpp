@@ -7,9 +7,11 @@
 namespace Quillfen::Core::AnalyticsV2 {
 
 std::string AdEvent::Describe() const {
-    std::string text = fmt::format("{}: {}", step == AdStep::Click || revenue != nullptr ? "adUnitId" : "placement", subject);
+    std::string text =
+        fmt::format("{}: {}", step == AdStep::Click || revenue != nullptr ? "adUnitId" : "placement", subject);
     if (error != nullptr) {
-        text += fmt::format(",  errorFrom: {},  errorCode: {},  errorStr: {}", error->ErrorFromType, error->ErrorCode, error->ErrorStr);
+        text += fmt::format(",  errorFrom: {},  errorCode: {},  errorStr: {}", error->ErrorFromType, error->ErrorCode,
+                            error->ErrorStr);
     }
     if (revenue != nullptr) {
         text += fmt::format(",  network: {},  revenue: {}", revenue->NetworkName, revenue->Revenue);
@@ -32,7 +34,8 @@ std::string StageRef::Describe() const {
 }
 
 std::string PaymentInfo::Describe() const {
-    return fmt::format("productName: {},  currency: {},  amount: {},  itemType: {},  itemId: {},  cartType: {}", productName, currency, amount, itemType, itemId, cartType);
+    return fmt::format("productName: {},  currency: {},  amount: {},  itemType: {},  itemId: {},  cartType: {}",
+                       productName, currency, amount, itemType, itemId, cartType);
 }
 
 void DebugLogger::Log(std::string_view className, std::string_view funcName, std::string_view log) {

@@ -19,7 +19,8 @@ struct StageRef {
     StageRef(int world, int stage) : worldId(world), stageId(stage) {}
     StageRef(int world, int stage, std::string_view state) : worldId(world), stageId(stage), stateName(state) {}
     StageRef(std::string_view kind, int stage) : stageType(kind), stageId(stage) {}
-    StageRef(std::string_view worldKind, int world, std::string_view kind, int stage, std::optional<std::string_view> state = {})
+    StageRef(std::string_view worldKind, int world, std::string_view kind, int stage,
+             std::optional<std::string_view> state = {})
         : worldType(worldKind), worldId(world), stageType(kind), stageId(stage), stateName(state) {}
 
     /// Its type, or else the prefix of the settings, then "_" and its number with at least that many digits.
@@ -74,7 +75,8 @@ public:
 
     virtual ~ICustomEventHandler() = default;
 
-    virtual void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams, const Reals& doubleParams) = 0;
+    virtual void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams,
+                                 const Reals& doubleParams) = 0;
 };
 
 struct PaymentInfo {

@@ -28,7 +28,10 @@ void LogEvent(std::string_view name, EventParameters parameters) {
 }
 
 EventParameters ImpressionParameters(const RevenuePaidInfo& info, std::string_view adType = {}) {
-    EventParameters parameters{{"ad_platform", AnalyticsSender::ADS_SDK_NAME}, {"ad_source", info.NetworkName}, {"ad_unit_name", info.AdUnitId}, {"ad_format", info.NetworkPlacement}};
+    EventParameters parameters{{"ad_platform", AnalyticsSender::ADS_SDK_NAME},
+                               {"ad_source", info.NetworkName},
+                               {"ad_unit_name", info.AdUnitId},
+                               {"ad_format", info.NetworkPlacement}};
     if (!adType.empty()) {
         parameters.emplace_back("ad_type", adType);
     }
@@ -50,20 +53,28 @@ EventParameters WithNames(EventParameters parameters, const StageNames& names) {
     return parameters;
 }
 
-void LogCurrency(EFirebaseEvent name, std::string_view currency, int amount, std::string_view placement, std::string_view itemId) {
-    DebugLogger::Log("ResourceEventHandler_Firebase", name == EFirebaseEvent::earn_virtual_currency ? "Source" : "Sink",
-                     fmt::format("currency: {},  amount: {},  placement: {},  itemId: {}", currency, amount, placement, itemId));
-    LogEvent(Enum::Name(name), {Param(Key::virtual_currency_name, currency), Param(Key::value, amount), Param(Key::placement, placement), Param(Key::item_name, itemId)});
+void LogCurrency(EFirebaseEvent name, std::string_view currency, int amount, std::string_view placement,
+                 std::string_view itemId) {
+    DebugLogger::Log(
+        "ResourceEventHandler_Firebase", name == EFirebaseEvent::earn_virtual_currency ? "Source" : "Sink",
+        fmt::format("currency: {},  amount: {},  placement: {},  itemId: {}", currency, amount, placement, itemId));
+    LogEvent(Enum::Name(name), {Param(Key::virtual_currency_name, currency), Param(Key::value, amount),
+                                Param(Key::placement, placement), Param(Key::item_name, itemId)});
 }
 
 }  // namespace
 
-void FirebaseHelper::SendEvent(EFirebaseEvent eventName, EFirebaseAction action, std::string_view placement, bool isFirst) {
-    LogEvent(Enum::Name(eventName), {Param(Key::action, Enum::Name(action)), Param(Key::placement, placement), Param(Key::is_first, isFirst)});
+void FirebaseHelper::SendEvent(EFirebaseEvent eventName, EFirebaseAction action, std::string_view placement,
+                               bool isFirst) {
+    LogEvent(Enum::Name(eventName),
+             {Param(Key::action, Enum::Name(action)), Param(Key::placement, placement), Param(Key::is_first, isFirst)});
 }
 
-void FirebaseHelper::SendFailEvent(EFirebaseEvent eventName, EFirebaseAction action, std::string_view placement, const ErrorInfo& info) {
-    LogEvent(Enum::Name(eventName), {Param(Key::action, Enum::Name(action)), Param(Key::placement, placement), Param(Key::fail_platform, Enum::Name(info.ErrorFromType)), Param(Key::fail_code, std::to_string(info.ErrorCode))});
+void FirebaseHelper::SendFailEvent(EFirebaseEvent eventName, EFirebaseAction action, std::string_view placement,
+                                   const ErrorInfo& info) {
+    LogEvent(Enum::Name(eventName), {Param(Key::action, Enum::Name(action)), Param(Key::placement, placement),
+                                     Param(Key::fail_platform, Enum::Name(info.ErrorFromType)),
+                                     Param(Key::fail_code, std::to_string(info.ErrorCode))});
 }
 
 void FirebaseHelper::RevenuePaid(const RevenuePaidInfo& info) {
@@ -95,7 +106,8 @@ void AdsEventHandler_Firebase::SetIsFirst(bool isFirst) {
 
 void AdsEventHandler_Firebase::SendInvalidUnit(const RevenuePaidInfo& info, std::string_view adType) {
     if (App::IsInitedAppAnalytics()) {
-        Kits::Current().appAnalytics->LogEvent(Enum::Name(EFirebaseEvent::ad_impression_invalid), ImpressionParameters(info, adType));
+        Kits::Current().appAnalytics->LogEvent(Enum::Name(EFirebaseEvent::ad_impression_invalid),
+                                               ImpressionParameters(info, adType));
     }
 }
 
@@ -116,7 +128,8 @@ void StageEventHandler_Firebase::EndStage(const StageRef& stage, bool isSuccess)
     LogEvent(Enum::Name(EFirebaseEvent::level_end), std::move(parameters));
 }
 
-void CustomEventHandler_Firebase::SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams, const Reals& doubleParams) {
+void CustomEventHandler_Firebase::SendCustomEvent(std::string_view eventName, const Texts& stringParams,
+                                                  const Integers& longParams, const Reals& doubleParams) {
     const auto debug = std::bind_front(DebugLogger::Log, "CustomEventHandler_Firebase", "SendCustomEvent");
     debug(fmt::format("Begin.  eventName: {}", eventName));
     if (!App::IsInitedAppAnalytics()) {
@@ -142,19 +155,27 @@ void CustomEventHandler_Firebase::SendCustomEvent(std::string_view eventName, co
 
 void PaymentEventHandler_Firebase::Send(const PaymentInfo& payment) {
     DebugLogger::Log("PaymentEventHandler_Firebase", "Send", payment.Describe());
-    LogEvent("in_app_purchase", {Param(Key::action, "in_app_purchase"), {"currency", payment.currency}, {"amount", payment.amount}, {"item_type", payment.itemType}, {"item_id", payment.itemId}, {"cart_type", payment.cartType}});
+    LogEvent("in_app_purchase", {Param(Key::action, "in_app_purchase"),
+                                 {"currency", payment.currency},
+                                 {"amount", payment.amount},
+                                 {"item_type", payment.itemType},
+                                 {"item_id", payment.itemId},
+                                 {"cart_type", payment.cartType}});
 }
 
-void ResourceEventHandler_Firebase::Source(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) {
+void ResourceEventHandler_Firebase::Source(std::string_view currency, int amount, std::string_view placement,
+                                           std::string_view itemId) {
     LogCurrency(EFirebaseEvent::earn_virtual_currency, currency, amount, placement, itemId);
 }
 
-void ResourceEventHandler_Firebase::Sink(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) {
+void ResourceEventHandler_Firebase::Sink(std::string_view currency, int amount, std::string_view placement,
+                                         std::string_view itemId) {
     LogCurrency(EFirebaseEvent::spend_virtual_currency, currency, amount, placement, itemId);
 }
 
 void MobileNotificationEventHandler_Firebase::Send(std::string_view action, std::string_view placement) {
-    DebugLogger::Log("MobileNotificationEventHandler_Firebase", "Send", fmt::format("action: {},  placement: {}", action, placement));
+    DebugLogger::Log("MobileNotificationEventHandler_Firebase", "Send",
+                     fmt::format("action: {},  placement: {}", action, placement));
     LogEvent("notification", {Param(Key::action, action), Param(Key::placement, placement)});
 }
 

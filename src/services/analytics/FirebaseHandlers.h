@@ -9,10 +9,14 @@
 namespace Quillfen::Core::AnalyticsV2 {
 
 // The names of these three are the words that reach the service.
-BOOST_DEFINE_ENUM_CLASS(EFirebaseEvent, ad_interstitial, ad_rewarded, ad_banner, ad_impression_invalid, ad_native, ad_openad, level_start, level_end, tutorial_complete, earn_virtual_currency, spend_virtual_currency)
+BOOST_DEFINE_ENUM_CLASS(EFirebaseEvent, ad_interstitial, ad_rewarded, ad_banner, ad_impression_invalid, ad_native,
+                        ad_openad, level_start, level_end, tutorial_complete, earn_virtual_currency,
+                        spend_virtual_currency)
 /// In the order of `AdStep`.
-BOOST_DEFINE_ENUM_CLASS(EFirebaseAction, load, fail_load, loaded, prompt, start, fail_start, show, fail_show, complete, fail_complete, click, revenue_paid)
-BOOST_DEFINE_ENUM_CLASS(EFirebaseParamKey, action, placement, is_first, world_id, stage_id, stage_state, fail, success, timespent, virtual_currency_name, item_name, value, fail_platform, fail_code)
+BOOST_DEFINE_ENUM_CLASS(EFirebaseAction, load, fail_load, loaded, prompt, start, fail_start, show, fail_show, complete,
+                        fail_complete, click, revenue_paid)
+BOOST_DEFINE_ENUM_CLASS(EFirebaseParamKey, action, placement, is_first, world_id, stage_id, stage_state, fail, success,
+                        timespent, virtual_currency_name, item_name, value, fail_platform, fail_code)
 
 /// The three shapes of an ad event.
 namespace FirebaseHelper {
@@ -50,7 +54,8 @@ struct BannerEventHandler_Firebase final : AdsEventHandler_Firebase {
 };
 
 struct InterstitialEventHandler_Firebase final : AdsEventHandler_Firebase {
-    InterstitialEventHandler_Firebase() : AdsEventHandler_Firebase("Interstitial", EFirebaseEvent::ad_interstitial, "av2_ieh_if") {}
+    InterstitialEventHandler_Firebase()
+        : AdsEventHandler_Firebase("Interstitial", EFirebaseEvent::ad_interstitial, "av2_ieh_if") {}
     static void SendInvalidUnitIdEvent(const RevenuePaidInfo& info) { SendInvalidUnit(info, "interstitial"); }
 };
 
@@ -84,7 +89,8 @@ private:
 /// Leaves out the texts that are empty.
 class CustomEventHandler_Firebase final : public ICustomEventHandler {
 public:
-    void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams, const Reals& doubleParams) override;
+    void SendCustomEvent(std::string_view eventName, const Texts& stringParams, const Integers& longParams,
+                         const Reals& doubleParams) override;
 };
 
 class PaymentEventHandler_Firebase final : public IPaymentEventHandler {

@@ -94,8 +94,9 @@ void SendStageFunnel(const StageRef& stage, EFunnelAction action, std::string_vi
 GameEvents::AdError GameAnalyticHelper::GetAdError(const ErrorInfo& info) {
     using enum GameEvents::AdError;
     constexpr std::pair<int, GameEvents::AdError> kinds[] = {
-        {508, InternalError}, {509, NoFill}, {510, InternalError}, {520, Offline}, {524, UnableToPrecache}, {526, UnableToPrecache},
-        {1022, InvalidRequest}, {1023, InvalidRequest}, {1036, InvalidRequest}, {1037, InvalidRequest},
+        {508, InternalError},    {509, NoFill},           {510, InternalError},   {520, Offline},
+        {524, UnableToPrecache}, {526, UnableToPrecache}, {1022, InvalidRequest}, {1023, InvalidRequest},
+        {1036, InvalidRequest},  {1037, InvalidRequest},
     };
     for (const auto& [code, kind] : kinds) {
         if (info.ErrorFromType == EErrorFromType::MaxSdk && info.ErrorCode == code) {
@@ -119,21 +120,25 @@ void NativeAdEventHandler_GameAnalytics::Handle(const AdEvent& event) {
     Kit().NewDesignEvent(fmt::format("NativeAd:{}:{}", event.step, event.subject));
 }
 
-void FunnelEventHandler_GameAnalytics::SendFunnelEvent(EFunnelCategory category, EFunnelAction action, std::string_view eventLog) {
+void FunnelEventHandler_GameAnalytics::SendFunnelEvent(EFunnelCategory category, EFunnelAction action,
+                                                       std::string_view eventLog) {
     const std::string eventId = FunnelEventId(category, action, eventLog);
     Log::Info("[Quillfen.AnalyticsV2.Funnel.GameAnalytics.SendFunnelEvent] {}", eventId);
     Kit().NewDesignEvent(eventId);
 }
 
-void DesignEventHandler_GameAnalytics::SendEvent(std::initializer_list<std::string_view> parts, std::optional<float> eventValue) {
+void DesignEventHandler_GameAnalytics::SendEvent(std::initializer_list<std::string_view> parts,
+                                                 std::optional<float> eventValue) {
     Kit().NewDesignEvent(fmt::format("{}", fmt::join(parts, ":")), eventValue);
 }
 
-void ResourceEventHandler_GameAnalytics::Source(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) {
+void ResourceEventHandler_GameAnalytics::Source(std::string_view currency, int amount, std::string_view placement,
+                                                std::string_view itemId) {
     Kit().NewResourceEvent(GameEvents::Flow::Source, currency, amount, placement, itemId);
 }
 
-void ResourceEventHandler_GameAnalytics::Sink(std::string_view currency, int amount, std::string_view placement, std::string_view itemId) {
+void ResourceEventHandler_GameAnalytics::Sink(std::string_view currency, int amount, std::string_view placement,
+                                              std::string_view itemId) {
     Kit().NewResourceEvent(GameEvents::Flow::Sink, currency, amount, placement, itemId);
 }
 
@@ -159,7 +164,8 @@ void StageEventHandler_Funnel::StartStage(const StageRef& stage) {
     StageRef plain = stage;
     plain.worldType = plain.stageType = std::nullopt;
     const bool isVeryFirst = stage.worldId.value_or(1) == 1 && stage.stageId == 1;
-    SendStageFunnel(stage, EFunnelAction::Start, isVeryFirst ? Enum::ToString(EFunnelEventKey::FirstOpen) : FunnelLog(plain));
+    SendStageFunnel(stage, EFunnelAction::Start,
+                    isVeryFirst ? Enum::ToString(EFunnelEventKey::FirstOpen) : FunnelLog(plain));
 }
 
 void StageEventHandler_Funnel::CompleteStage(const StageRef& stage, int /*score*/) {

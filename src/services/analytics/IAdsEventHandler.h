@@ -24,7 +24,8 @@ struct RevenuePaidInfo {
 };
 
 /// The steps in the life of an ad.
-BOOST_DEFINE_ENUM_CLASS(AdStep, Load, FailedToLoad, Loaded, Prompt, Start, FailedToStart, Show, FailedToShow, Complete, FailedToComplete, Click, RevenuePaid)
+BOOST_DEFINE_ENUM_CLASS(AdStep, Load, FailedToLoad, Loaded, Prompt, Start, FailedToStart, Show, FailedToShow, Complete,
+                        FailedToComplete, Click, RevenuePaid)
 
 struct AdEvent {
     /// Its arguments, for the log.
@@ -51,13 +52,23 @@ public:
     void Complete(std::string_view placement) { Handle({AdStep::Complete, placement}); }
 
     // `FailedToShow(placement, {EErrorFromType::MaxSdk, code})`, or `{}` when the cause is unknown.
-    void FailedToLoad(std::string_view placement, const ErrorInfo& info) { Handle({AdStep::FailedToLoad, placement, &info}); }
-    void FailedToStart(std::string_view placement, const ErrorInfo& info) { Handle({AdStep::FailedToStart, placement, &info}); }
-    void FailedToShow(std::string_view placement, const ErrorInfo& info) { Handle({AdStep::FailedToShow, placement, &info}); }
-    void FailedToComplete(std::string_view placement, const ErrorInfo& info) { Handle({AdStep::FailedToComplete, placement, &info}); }
+    void FailedToLoad(std::string_view placement, const ErrorInfo& info) {
+        Handle({AdStep::FailedToLoad, placement, &info});
+    }
+    void FailedToStart(std::string_view placement, const ErrorInfo& info) {
+        Handle({AdStep::FailedToStart, placement, &info});
+    }
+    void FailedToShow(std::string_view placement, const ErrorInfo& info) {
+        Handle({AdStep::FailedToShow, placement, &info});
+    }
+    void FailedToComplete(std::string_view placement, const ErrorInfo& info) {
+        Handle({AdStep::FailedToComplete, placement, &info});
+    }
 
     void Click(std::string_view adUnitId) { Handle({AdStep::Click, adUnitId}); }
-    void RevenuePaid(std::string_view adUnitId, const RevenuePaidInfo& info) { Handle({AdStep::RevenuePaid, adUnitId, nullptr, &info}); }
+    void RevenuePaid(std::string_view adUnitId, const RevenuePaidInfo& info) {
+        Handle({AdStep::RevenuePaid, adUnitId, nullptr, &info});
+    }
 };
 
 }  // namespace Quillfen::Core::AnalyticsV2

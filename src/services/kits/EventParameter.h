@@ -12,7 +12,8 @@ namespace Quillfen::Core {
 /// A named text, integer or real number. A flag is the integer 1 or 0.
 struct EventParameter {
     EventParameter(std::string_view key, std::string_view text) : name(key), value(std::string(text)) {}
-    EventParameter(std::string_view key, std::integral auto integer) : name(key), value(static_cast<std::int64_t>(integer)) {}
+    EventParameter(std::string_view key, std::integral auto integer)
+        : name(key), value(static_cast<std::int64_t>(integer)) {}
     EventParameter(std::string_view key, double real) : name(key), value(real) {}
 
     std::string name;

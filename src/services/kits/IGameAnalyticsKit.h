@@ -45,10 +45,13 @@ public:
     /// The id is made of parts with colons between them.
     virtual void NewDesignEvent(std::string_view eventId, std::optional<float> value = {}) = 0;
     /// One to three parts, the widest first.
-    virtual void NewProgressionEvent(GameEvents::Progression status, std::span<const std::string> parts, std::optional<int> score) = 0;
-    virtual void NewResourceEvent(GameEvents::Flow flow, std::string_view currency, int amount, std::string_view itemType, std::string_view itemId) = 0;
+    virtual void NewProgressionEvent(GameEvents::Progression status, std::span<const std::string> parts,
+                                     std::optional<int> score) = 0;
+    virtual void NewResourceEvent(GameEvents::Flow flow, std::string_view currency, int amount,
+                                  std::string_view itemType, std::string_view itemId) = 0;
     /// `amount` is in hundredths of the currency.
-    virtual void NewBusinessEvent(std::string_view currency, int amount, std::string_view itemType, std::string_view itemId, std::string_view cartType) = 0;
+    virtual void NewBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
+                                  std::string_view itemId, std::string_view cartType) = 0;
 
     virtual void StartTimer(std::string_view name) = 0;
     virtual void SetTimerPaused(std::string_view name, bool paused) = 0;

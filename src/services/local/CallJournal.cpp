@@ -28,7 +28,11 @@ void Record(std::string_view service, std::string_view call, const EventParamete
     for (const EventParameter& parameter : parameters) {
         std::visit([&](const auto& value) { values[parameter.name] = value; }, parameter.value);
     }
-    const std::string line = RecordJson::Dump({{"time", DateTime::Now().ToString()}, {"service", service}, {"call", call}, {"parameters", std::move(values)}}) + '\n';
+    const std::string line = RecordJson::Dump({{"time", DateTime::Now().ToString()},
+                                               {"service", service},
+                                               {"call", call},
+                                               {"parameters", std::move(values)}}) +
+                             '\n';
 
     static std::mutex mutex;
     const std::scoped_lock lock(mutex);

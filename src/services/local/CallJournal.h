@@ -6,7 +6,8 @@
 
 #include "services/kits/EventParameter.h"
 
-/// What the stand-ins were asked to do, for a developer to read: "service_calls.jsonl" in the data folder, one call a line.
+/// What the stand-ins were asked to do, for a developer to read: "service_calls.jsonl" in the data folder, one call a
+/// line.
 ///
 ///     {"time":"2026-01-01T12:00:03","service":"app-analytics","call":"ad_ex_rv","parameters":{"playerlevel":7}}
 namespace Quillfen::Core::CallJournal {

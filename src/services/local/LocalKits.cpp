@@ -46,7 +46,10 @@ class LocalGameAnalytics final : public IGameAnalyticsKit {
     void SetCustomDimension01(std::string_view value) override { Record("SetCustomDimension01", {{"value", value}}); }
 
     void NewAdEvent(const GameEvents::Ad& event) override {
-        EventParameters parameters{{"action", Enum::Name(event.action)}, {"type", Enum::Name(event.type)}, {"sdk", event.sdkName}, {"placement", event.placement}};
+        EventParameters parameters{{"action", Enum::Name(event.action)},
+                                   {"type", Enum::Name(event.type)},
+                                   {"sdk", event.sdkName},
+                                   {"placement", event.placement}};
         if (event.error) {
             parameters.emplace_back("error", Enum::Name(*event.error));
         }
@@ -64,7 +67,8 @@ class LocalGameAnalytics final : public IGameAnalyticsKit {
         Record("Design", parameters);
     }
 
-    void NewProgressionEvent(GameEvents::Progression status, std::span<const std::string> parts, std::optional<int> score) override {
+    void NewProgressionEvent(GameEvents::Progression status, std::span<const std::string> parts,
+                             std::optional<int> score) override {
         EventParameters parameters{{"status", Enum::Name(status)}, {"parts", fmt::format("{}", fmt::join(parts, ":"))}};
         if (score) {
             parameters.emplace_back("score", *score);
@@ -72,12 +76,22 @@ class LocalGameAnalytics final : public IGameAnalyticsKit {
         Record("Progression", parameters);
     }
 
-    void NewResourceEvent(GameEvents::Flow flow, std::string_view currency, int amount, std::string_view itemType, std::string_view itemId) override {
-        Record("Resource", {{"flow", Enum::Name(flow)}, {"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
+    void NewResourceEvent(GameEvents::Flow flow, std::string_view currency, int amount, std::string_view itemType,
+                          std::string_view itemId) override {
+        Record("Resource", {{"flow", Enum::Name(flow)},
+                            {"currency", currency},
+                            {"amount", amount},
+                            {"itemType", itemType},
+                            {"itemId", itemId}});
     }
 
-    void NewBusinessEvent(std::string_view currency, int amount, std::string_view itemType, std::string_view itemId, std::string_view cartType) override {
-        Record("Business", {{"currency", currency}, {"amount", amount}, {"itemType", itemType}, {"itemId", itemId}, {"cartType", cartType}});
+    void NewBusinessEvent(std::string_view currency, int amount, std::string_view itemType, std::string_view itemId,
+                          std::string_view cartType) override {
+        Record("Business", {{"currency", currency},
+                            {"amount", amount},
+                            {"itemType", itemType},
+                            {"itemId", itemId},
+                            {"cartType", cartType}});
     }
 
     void StartTimer(std::string_view name) override {
@@ -130,7 +144,12 @@ class LocalAttribution final : public IAttributionKit {
     }
 
     void TrackAdRevenue(const AdRevenue& record) override {
-        Record("TrackAdRevenue", {{"source", record.source}, {"revenue", record.revenue.amount}, {"currency", record.revenue.currency}, {"network", record.network}, {"unit", record.unit}, {"placement", record.placement}});
+        Record("TrackAdRevenue", {{"source", record.source},
+                                  {"revenue", record.revenue.amount},
+                                  {"currency", record.revenue.currency},
+                                  {"network", record.network},
+                                  {"unit", record.unit},
+                                  {"placement", record.placement}});
     }
 };
 

@@ -51,7 +51,9 @@ void LocalMediation::SetVerboseLogging(bool verbose) {
 }
 
 void LocalMediation::SetConsent(const Mediation::Consent& consent) {
-    Record("SetConsent", {{"hasUserConsent", consent.hasUserConsent}, {"isAgeRestrictedUser", consent.isAgeRestrictedUser}, {"doNotSell", consent.doNotSell}});
+    Record("SetConsent", {{"hasUserConsent", consent.hasUserConsent},
+                          {"isAgeRestrictedUser", consent.isAgeRestrictedUser},
+                          {"doNotSell", consent.doNotSell}});
 }
 
 void LocalMediation::ShowDebugger() {
@@ -101,7 +103,9 @@ void LocalMediation::Show(Format format, std::string_view adUnitId, std::string_
     const bool canDisplay = wasReady && unit.script.display == Outcome::Succeeds && !_panel;
     const TemplatePtr panel = canDisplay ? Template::Load(PlaceholderAd::ResourcePath) : nullptr;
     if (!panel) {
-        Later([&unit] { unit.notifications.OnDisplayFailed({DisplayFailedCode, "DisplayFailed", "The ad could not be shown."}); });
+        Later([&unit] {
+            unit.notifications.OnDisplayFailed({DisplayFailedCode, "DisplayFailed", "The ad could not be shown."});
+        });
         return;
     }
     _panel = panel->Instantiate<PlaceholderAd>();
@@ -131,9 +135,8 @@ void LocalMediation::OpenPanel(Format format) {
 
 void LocalMediation::NotifyImpression(Unit& unit, std::string_view placement) {
     if (unit.script.revenue) {
-        Later([&unit, info = Mediation::AdInfo{"Local", unit.id, std::string(placement), "placeholder", *unit.script.revenue}] {
-            unit.notifications.OnRevenuePaid(info);
-        });
+        Later([&unit, info = Mediation::AdInfo{"Local", unit.id, std::string(placement), "placeholder",
+                                               *unit.script.revenue}] { unit.notifications.OnRevenuePaid(info); });
     }
     if (unit.script.isClicked) {
         Later([&unit] { unit.notifications.OnClicked(); });
@@ -159,7 +162,8 @@ void LocalMediation::CreateView(Format format, std::string_view adUnitId, Mediat
 }
 
 void LocalMediation::SetViewBackground(Format format, std::string_view adUnitId, Color color) {
-    Record("SetViewBackground", format, adUnitId, {{"color", fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a)}});
+    Record("SetViewBackground", format, adUnitId,
+           {{"color", fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a)}});
 }
 
 void LocalMediation::SetViewShown(Format format, std::string_view adUnitId, bool shown) {

@@ -42,7 +42,9 @@ public:
     void SetConsent(const Mediation::Consent& consent) override;
     void ShowDebugger() override;
 
-    Mediation::Notifications& NotificationsOf(Mediation::Format format) override { return UnitOf(format).notifications; }
+    Mediation::Notifications& NotificationsOf(Mediation::Format format) override {
+        return UnitOf(format).notifications;
+    }
     void Load(Mediation::Format format, std::string_view adUnitId) override;
     bool IsReady(Mediation::Format format, std::string_view adUnitId) const override;
     void Show(Mediation::Format format, std::string_view adUnitId, std::string_view placement) override;

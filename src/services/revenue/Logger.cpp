@@ -54,7 +54,10 @@ void Logger::Log(std::string json) const {
         Engine::Log::Info("[Quillfen.Analytics.Server.Logger] - {}", json);
     }
     if (!_url.empty()) {
-        Workers::Start(std::bind_front(Deliver, Http::Request{.method = Http::Method::Post, .url = _url, .contentType = "application/json; charset=utf-8", .body = std::move(json)}));
+        Workers::Start(std::bind_front(Deliver, Http::Request{.method = Http::Method::Post,
+                                                              .url = _url,
+                                                              .contentType = "application/json; charset=utf-8",
+                                                              .body = std::move(json)}));
     }
 }
 

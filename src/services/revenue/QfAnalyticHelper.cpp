@@ -32,7 +32,8 @@ template <class Record>
 Record QfAnalyticHelper::CollectBasicInfo() {
     const DateTime now = DateTime::Now();
     const DateTime::Parts clock = now.ToParts();
-    return {BaseData{.date = fmt::format("{} {:02}:{:02}:{:02}", TimeText::Day(now), (clock.hour + 11) % 12 + 1, clock.minute, clock.second),
+    return {BaseData{.date = fmt::format("{} {:02}:{:02}:{:02}", TimeText::Day(now), (clock.hour + 11) % 12 + 1,
+                                         clock.minute, clock.second),
                      .install_date = TimeText::Day(DeviceInstallationInfo::InstallationDate()),
                      .country = DeviceInfoManager::CountryCode(),
                      .cohort = DeviceInstallationInfo::GetDaysSinceInstallation(),
@@ -48,7 +49,9 @@ Record QfAnalyticHelper::CollectBasicInfo() {
                      .ab_config = _abConfig}};
 }
 
-void QfAnalyticHelper::Log(AdFormat adFormat, std::string_view placement, std::string_view adUnitId, std::string_view network, std::string_view adPlacement, std::string_view waterfall, double revenue) {
+void QfAnalyticHelper::Log(AdFormat adFormat, std::string_view placement, std::string_view adUnitId,
+                           std::string_view network, std::string_view adPlacement, std::string_view waterfall,
+                           double revenue) {
     auto record = CollectBasicInfo<IaaData>();
     record.ad_format = Enum::Name(adFormat);
     record.placement = placement;

@@ -20,7 +20,8 @@ public:
     static void SetAbStatus(std::string_view abTestKey, std::string_view abTestValue);
 
     /// `revenue` is cut down to six decimals.
-    static void Log(AdFormat adFormat, std::string_view placement, std::string_view adUnitId, std::string_view network, std::string_view adPlacement, std::string_view waterfall, double revenue);
+    static void Log(AdFormat adFormat, std::string_view placement, std::string_view adUnitId, std::string_view network,
+                    std::string_view adPlacement, std::string_view waterfall, double revenue);
     static void Log(ItemCategory category, std::string_view productId, float price);
 
 private:

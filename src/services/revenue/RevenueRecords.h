@@ -25,7 +25,9 @@ struct BaseData {
     std::string ab_config;
     int dynamic_tier = 0;
 };
-BOOST_DESCRIBE_STRUCT(BaseData, (), (date, install_date, country, cohort, cohort_play, user_id, os, session_count, version, playtime_user, playtime_device, lv_current, lv_max, ab_status, ab_config, dynamic_tier))
+BOOST_DESCRIBE_STRUCT(BaseData, (),
+                      (date, install_date, country, cohort, cohort_play, user_id, os, session_count, version,
+                       playtime_user, playtime_device, lv_current, lv_max, ab_status, ab_config, dynamic_tier))
 
 /// What an advertisement earned.
 struct IaaData : BaseData {
@@ -39,7 +41,8 @@ struct IaaData : BaseData {
     std::string waterfall;
     float revenue = 0.0f;
 };
-BOOST_DESCRIBE_STRUCT(IaaData, (BaseData), (ad_format, placement, ad_unit_id, idfa, idfv, network, ad_placement, waterfall, revenue))
+BOOST_DESCRIBE_STRUCT(IaaData, (BaseData),
+                      (ad_format, placement, ad_unit_id, idfa, idfv, network, ad_placement, waterfall, revenue))
 
 /// A purchase.
 struct IapData : BaseData {

@@ -16,7 +16,8 @@ struct DeviceInstallationInfoData {
     std::string installationDate;
     std::vector<std::string> accessedDates;
 
-    BOOST_DESCRIBE_CLASS(DeviceInstallationInfoData, (), (userAcquisitionChannel, installationDate, accessedDates), (), ())
+    BOOST_DESCRIBE_CLASS(DeviceInstallationInfoData, (), (userAcquisitionChannel, installationDate, accessedDates), (),
+                         ())
 };
 
 void RequireDate(const DeviceInstallationInfoData& record) {

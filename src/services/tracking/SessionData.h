@@ -39,7 +39,9 @@ struct SessionData {
     std::string currentDate;        ///< The day that `todayPlayTime` belongs to.
     std::string lastSessionEndTime;
 };
-BOOST_DESCRIBE_STRUCT(SessionData, (), (sessionStartTime, elapsedTime, sessionCount, sessionId, todayPlayTime, totalPlayTime, userTotalPlayTime, currentDate, lastSessionEndTime))
+BOOST_DESCRIBE_STRUCT(SessionData, (),
+                      (sessionStartTime, elapsedTime, sessionCount, sessionId, todayPlayTime, totalPlayTime,
+                       userTotalPlayTime, currentDate, lastSessionEndTime))
 
 /// The record's file. Failures are logged.
 namespace SessionFileManager {

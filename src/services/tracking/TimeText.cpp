@@ -23,7 +23,8 @@ std::string Day(DateTime time) {
 
 std::string RoundTrip(DateTime time) {
     const int zone = Math::RoundToInt((DateTime::Now() - DateTime::UtcNow()).TotalMinutes());
-    return fmt::format("{}.{:07}{}{:02}:{:02}", time.ToString(), time.ToParts().fraction, zone < 0 ? '-' : '+', std::abs(zone) / 60, std::abs(zone) % 60);
+    return fmt::format("{}.{:07}{}{:02}:{:02}", time.ToString(), time.ToParts().fraction, zone < 0 ? '-' : '+',
+                       std::abs(zone) / 60, std::abs(zone) % 60);
 }
 
 std::optional<DateTime> ParseRoundTrip(std::string_view text) {
@@ -49,7 +50,8 @@ std::optional<TimeSpan> ParseSpan(std::string_view text) {
     if (!days || !hours || !minutes || !seconds) {
         return std::nullopt;
     }
-    return TimeSpan{*days * TimeSpan::TicksPerDay + ((*hours * 60 + *minutes) * 60 + *seconds) * TimeSpan::TicksPerSecond};
+    return TimeSpan{*days * TimeSpan::TicksPerDay +
+                    ((*hours * 60 + *minutes) * 60 + *seconds) * TimeSpan::TicksPerSecond};
 }
 
 }  // namespace Quillfen::Core::TimeText

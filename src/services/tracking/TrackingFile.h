@@ -15,7 +15,8 @@ namespace Quillfen::Core::TrackingFile {
 
 /// None when the file is missing or damaged, or when `check` throws at what it holds.
 template <class Record>
-std::optional<Record> Load(const std::filesystem::path& path, std::string_view what, void (*check)(const Record&) = nullptr) {
+std::optional<Record> Load(const std::filesystem::path& path, std::string_view what,
+                           void (*check)(const Record&) = nullptr) {
     const Engine::Files::Contents contents = Engine::Files::Read(path);
     if (contents.status == Engine::Files::Contents::Status::Missing) {
         return std::nullopt;
@@ -37,7 +38,8 @@ std::optional<Record> Load(const std::filesystem::path& path, std::string_view w
 
 template <class Record>
 void Save(const std::filesystem::path& path, std::string_view what, const Record& record) {
-    if (const auto result = Engine::Files::Replace(path, RecordJson::Write(record, RecordJson::Style::Indented)); !result) {
+    if (const auto result = Engine::Files::Replace(path, RecordJson::Write(record, RecordJson::Style::Indented));
+        !result) {
         Engine::Log::Error("Failed to save {}: {}", what, result.error);
     }
 }

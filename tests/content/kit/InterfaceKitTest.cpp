@@ -37,7 +37,8 @@ void BuildPopup(Node& root) {
     kit::Divider(popup.content);
     kit::Note(popup.content, "Rewards");
     auto rewards = kit::Row(popup.content);
-    for (const auto& [icon, tone] : {std::pair("coin", Tone::Positive), {"gem", Tone::Primary}, {"sword", Tone::Magic}}) {
+    for (const auto& [icon, tone] :
+         {std::pair("coin", Tone::Positive), {"gem", Tone::Primary}, {"sword", Tone::Magic}}) {
         auto card = kit::Card(rewards, tone);
         kit::Icon(card, icon).Fill(22);
         kit::Label(card, "x250", kit::font::Small).At(Align::BottomRight, {12, 10});
@@ -126,7 +127,8 @@ protected:
 TEST_F(InterfaceKitTest, EveryPieceFitsItsTextAndTakesAFingerOnEveryScreen) {
     for (const glm::ivec2& size : {glm::ivec2(720, 1280), {720, 1680}, {960, 1280}}) {
         Screen::SetDisplaySize(size.x, size.y);
-        for (const auto& [name, build] : {std::pair("popup", &BuildPopup), {"screen", &BuildScreen}, {"icons", &BuildIcons}}) {
+        for (const auto& [name, build] :
+             {std::pair("popup", &BuildPopup), {"screen", &BuildScreen}, {"icons", &BuildIcons}}) {
             Node& root = Open(build).GetNode();
             for (Text* text : root.GetAllInChildren<Text>()) {
                 EXPECT_GE(text->DrawnFontSize(), kit::font::Smallest) << text->GetText();
@@ -140,7 +142,8 @@ TEST_F(InterfaceKitTest, EveryPieceFitsItsTextAndTakesAFingerOnEveryScreen) {
                 EXPECT_TRUE(pixels.min.x >= -0.1f && pixels.max.x <= static_cast<float>(size.x) + 0.1f) << node.Path();
             }
             if (const char* folder = std::getenv("ZENTORIA_SHOTS")) {
-                EXPECT_EQ(_session.Execute(fmt::format("shot {}/{}-{}x{}.png", folder, name, size.x, size.y))["ok"], true);
+                EXPECT_EQ(_session.Execute(fmt::format("shot {}/{}-{}x{}.png", folder, name, size.x, size.y))["ok"],
+                          true);
             }
             root.Destroy();
         }

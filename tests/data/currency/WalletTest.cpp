@@ -132,7 +132,8 @@ TEST_F(WalletTest, HugeSavedNumbersDoNotWrapAround) {
     Wallet::AddStackableItem_Cargo(Stackable_Wood, 1);
     Wallet::ExecuteSmithyLevelUp();
 
-    EXPECT_EQ(std::tuple(Wallet::Gold(), Wallet::CurCargo(), Wallet::NextPortalTimeTick()), std::tuple(most, most, most));
+    EXPECT_EQ(std::tuple(Wallet::Gold(), Wallet::CurCargo(), Wallet::NextPortalTimeTick()),
+              std::tuple(most, most, most));
     EXPECT_GT(Wallet::SmithyNextLevel(), 1);
 }
 
@@ -277,10 +278,13 @@ TEST_F(WalletTest, TheComboClimbsGoesRoundAndEndsAfterASecond) {
 
 TEST(CurrencyText, ChangesItsFormAtEveryPowerOfTen) {
     const std::pair<std::int64_t, std::string_view> cases[] = {
-        {-5'000, "-5000"},      {999, "999"},          {1'000, "1.00K"},        {1'235, "1.24K"},
-        {9'999, "10.00K"},      {12'345, "12.3K"},     {99'999, "100.0K"},      {100'000, "100K"},
-        {999'999, "999K"},      {1'000'000, "1.00M"},  {9'999'999, "10.00M"},   {10'000'000, "10.0M"},
-        {123'956'789, "123M"},  {5'000'000'000, "5000M"},
+        {-5'000, "-5000"},     {999, "999"},
+        {1'000, "1.00K"},      {1'235, "1.24K"},
+        {9'999, "10.00K"},     {12'345, "12.3K"},
+        {99'999, "100.0K"},    {100'000, "100K"},
+        {999'999, "999K"},     {1'000'000, "1.00M"},
+        {9'999'999, "10.00M"}, {10'000'000, "10.0M"},
+        {123'956'789, "123M"}, {5'000'000'000, "5000M"},
     };
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(CurrencyHelper::ToCurrencyStr(amount), text);

@@ -51,18 +51,16 @@ const Documents Played = {
     {"save_bld",
      R"({"b_list":[ {"id":"5", "level":"2", "install_type":"2", "cur_storage_amount":"30", "paidv":"{}"}, )"
      R"({"id":"3", "level":"0", "install_type":"1", "paidv":"{\"Stackable_Wood\":4,\"Stackable_Gold\":10}"} ]})"},
-    {"save_world",
-     R"({"stage":"2", "exit_time":"639028656000000002", "player_pos_x":"1.5", "player_pos_y":"0", )"
-     R"("player_pos_z":"-12.34568", )"
-     R"("e_list":"{\"12\":{\"id\":12,\"EnemyCount\":3,\"LastRespawnedTimeTick\":639028656000000003}}"})"},
+    {"save_world", R"({"stage":"2", "exit_time":"639028656000000002", "player_pos_x":"1.5", "player_pos_y":"0", )"
+                   R"("player_pos_z":"-12.34568", )"
+                   R"("e_list":"{\"12\":{\"id\":12,\"EnemyCount\":3,\"LastRespawnedTimeTick\":639028656000000003}}"})"},
     {"save_onboarding", R"({"flag":"{\"2\":true}", "tuto":"7", "openTypes":"{\"3\":true,\"1\":false}"})"},
     {"save_ability", R"({"lvs":"{\"2\":4,\"1\":6}"})"},
     {"save_event", R"({"evs":"{\"4\":{\"0\":120,\"10\":40}}"})"},
     {"save_quest", R"({"act":"{\"11\":2}", "cmp":"[3,5,8]", "mq":"{\"0\":true}"})"},
-    {"save_chest",
-     R"({"o_list":"[null,{\"ID_Chest\":2,\"SlotIndex\":1,\"State\":2,\"RevealStartTimeTick\":5,)"
-     R"(\"RevealFinishTimeTick\":6}]", "c_list":"{\"4\":{\"id\":-1,\"SpawnedChestID\":3,)"
-     R"(\"RespawnFinishTimeTick\":8,\"NextChestIndex\":1,\"IsChestSpawned\":true}}", "max_sc":"2"})"},
+    {"save_chest", R"({"o_list":"[null,{\"ID_Chest\":2,\"SlotIndex\":1,\"State\":2,\"RevealStartTimeTick\":5,)"
+                   R"(\"RevealFinishTimeTick\":6}]", "c_list":"{\"4\":{\"id\":-1,\"SpawnedChestID\":3,)"
+                   R"(\"RespawnFinishTimeTick\":8,\"NextChestIndex\":1,\"IsChestSpawned\":true}}", "max_sc":"2"})"},
     {"save_costume", R"({"e_id":"3", "o_list":"{\"1\":{\"CostumeID\":1},\"3\":{\"CostumeID\":3}}"})"},
 };
 
@@ -225,8 +223,9 @@ TEST_F(SaveFormat, AnUnreadableFileDoesNotReplaceAnEarlierOneThatWasKeptAside) {
 
 TEST_F(SaveFormat, NoMutationOfADocumentGetsPastTheReader) {
     constexpr int rounds = 150;
-    const std::string_view splices[] = {"\"", "\\\"", "\\", "{", "}", "[", "]", ",", ":", "-", ".", "null", "true",
-                                        "99999999999999999999", "1e999", "\\ud800", "\xFF", {"\0", 1}};
+    const std::string_view splices[] = {"\"",    "\\\"",    "\\",   "{",      "}",    "[",    "]",
+                                        ",",     ":",       "-",    ".",      "null", "true", "99999999999999999999",
+                                        "1e999", "\\ud800", "\xFF", {"\0", 1}};
     Rng rng(1);
     const auto below = [&rng](std::size_t count) { return rng.Next() % count; };
 

@@ -1,10 +1,9 @@
-#include "data/statics/DataBaseParse.h"
-
 #include <thread>
 
 #include "Zentoria.h"
 #include "app/App.h"
 #include "app/BuildSetting.h"
+#include "data/statics/DataBaseParse.h"
 #include "data/statics/Helper.h"
 #include "data/statics/Locale.h"
 #include "data/statics/TableTest.h"
@@ -64,10 +63,11 @@ TEST_F(DataBaseTest, AnUndefinedCodeIsReportedAndTheRowIsStillUsed) {
     Give("EffectData", R"({"id": 5, "PoolType": 7})");
     Give("SkillData", R"({"id": 6, "SkillKeyType": 2607, "Rarity": 12})");
     Give("CostumeData", R"({"id": 7, "OptionType": 13})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(
-        "[Parse QuestData] E_QuestType 으로 파싱이 불가능한 데이터입니다. :Quest_Type = 9, id = 4",
-        "[Parse Quillfen.Statics.EffectData] Zentoria.Common.E_PoolType 으로 파싱이 불가능한 데이터입니다. :value = 7, id = 5",
-        EndsWith(":Rarity_Enum = NONE, id = 6"), EndsWith(": OptionType = 13, id = 7")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[Parse QuestData] E_QuestType 으로 파싱이 불가능한 데이터입니다. :Quest_Type = 9, id = 4",
+                            "[Parse Quillfen.Statics.EffectData] Zentoria.Common.E_PoolType 으로 파싱이 불가능한 "
+                            "데이터입니다. :value = 7, id = 5",
+                            EndsWith(":Rarity_Enum = NONE, id = 6"), EndsWith(": OptionType = 13, id = 7")));
     EXPECT_EQ(QuestData::Get(4)->Quest_Type_Enum, E_QuestType::Unknown);
     EXPECT_EQ(QuestData::Get(4)->Reward_Type_Enum, E_ItemType::Exp);
 }

@@ -49,7 +49,8 @@ void ExpectEveryCellIsRead() {
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
         for (const auto& cell : row->items()) {
             const auto column = std::ranges::find(columns, cell.key(), &Column::name);
-            EXPECT_TRUE(column != columns.end() && Fits(cell.value(), column->kind)) << name << "." << cell.key() << " in " << *row;
+            EXPECT_TRUE(column != columns.end() && Fits(cell.value(), column->kind))
+                << name << "." << cell.key() << " in " << *row;
         }
     }
 }
@@ -68,14 +69,22 @@ void ExpectKeys(std::string_view list) {
 }
 
 TEST_F(ShippedTablesTest, AllFortyLoadAndNoCellIsSilentlyLost) {
-    ExpectEveryTableIsRead<LevelUpData_Exp, PlayerLevelData, BalancingData_Currency, LevelUpData_Smithy, StackableItemData, AbilityLevelUpCostInfo, AbilityListElementInfo, BuildingData, BuildingBonFireData, BuildingChestStoreData, BuildingLumberMillData, BuildingSmithyData, BuildingStoneHouseData, WeaponData, WeaponLevelDPSData, WeaponLevelUpCostData, WeaponLevelUpGoldCostData, WeaponLevelUpScrollCostData, WeaponLevelUpBonusGroup, WeaponBonusOptionData, WeaponRandomDPSRange, BalancingData_Rarity, SubWeaponUnlockCostData, GachaRateData, ChestData, RewardGroupData, ChestSpawnerData, BulletData, EffectData, SkillData, EnemyData, EnemySpawnGroupData, SoundData, QuestData, NpcData, StageData, CostumeData, MilestonePresetData, IngameRVData, RemoteConfig>();
+    ExpectEveryTableIsRead<
+        LevelUpData_Exp, PlayerLevelData, BalancingData_Currency, LevelUpData_Smithy, StackableItemData,
+        AbilityLevelUpCostInfo, AbilityListElementInfo, BuildingData, BuildingBonFireData, BuildingChestStoreData,
+        BuildingLumberMillData, BuildingSmithyData, BuildingStoneHouseData, WeaponData, WeaponLevelDPSData,
+        WeaponLevelUpCostData, WeaponLevelUpGoldCostData, WeaponLevelUpScrollCostData, WeaponLevelUpBonusGroup,
+        WeaponBonusOptionData, WeaponRandomDPSRange, BalancingData_Rarity, SubWeaponUnlockCostData, GachaRateData,
+        ChestData, RewardGroupData, ChestSpawnerData, BulletData, EffectData, SkillData, EnemyData, EnemySpawnGroupData,
+        SoundData, QuestData, NpcData, StageData, CostumeData, MilestonePresetData, IngameRVData, RemoteConfig>();
 }
 
 TEST_F(ShippedTablesTest, EverythingThatAFightNamesExists) {
     for (const auto& [value, name] : Enum::Members<E_SkillKeyType>) {
         const SkillData* skill = SkillData::Get(name);
         ASSERT_NE(skill, nullptr);
-        EXPECT_THAT(std::tuple(skill->id, skill->SkillKeyType_Enum, skill->BulletCount), FieldsAre(Enum::ToInt(value), value, Gt(0)));
+        EXPECT_THAT(std::tuple(skill->id, skill->SkillKeyType_Enum, skill->BulletCount),
+                    FieldsAre(Enum::ToInt(value), value, Gt(0)));
     }
     for (const BulletData* bullet : BulletData::GetAllData()) {
         ExpectKeys<BulletData>(bullet->HitBullet);
@@ -157,7 +166,8 @@ TEST_F(ShippedTablesTest, EveryDrawHasSomethingToGive) {
             EXPECT_THAT(rewardGroups, Contains(chest->RewardGroupId));
         } while (index != 0);
     }
-    EXPECT_NE(IngameRVData::GetRandomData(StringExtension::RemoteConfigToInt(RemoteConfig::INGAME_RV_GROUP), 1, 0), nullptr);
+    EXPECT_NE(IngameRVData::GetRandomData(StringExtension::RemoteConfigToInt(RemoteConfig::INGAME_RV_GROUP), 1, 0),
+              nullptr);
 }
 
 /// The highest count that the quest's event can ever reach, given the best weapon that earlier quests handed out.

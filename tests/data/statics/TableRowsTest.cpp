@@ -61,7 +61,8 @@ TEST_F(TableRowsTest, AnInterpolatedAbilityLevelHasOnlyTheFirstCost) {
     PrepareTables();
     const auto row = AbilityLevelUpCostInfo::GetAbilityLevelUpCostData;
     const AbilityLevelUpCostInfo& made = *row(E_AbilityType::Power, 6);
-    EXPECT_THAT(std::tuple(made.EffectAmount, made.Cost1_Type_Enum, made.Cost1_Amount, made.Cost2_Amount), FieldsAre(60, Stackable_Gem, 600, 0));
+    EXPECT_THAT(std::tuple(made.EffectAmount, made.Cost1_Type_Enum, made.Cost1_Amount, made.Cost2_Amount),
+                FieldsAre(60, Stackable_Gem, 600, 0));
     EXPECT_FALSE(made.IsMaxLevel());
     EXPECT_TRUE(row(E_AbilityType::Power, 50)->IsMaxLevel());
     EXPECT_EQ(row(E_AbilityType::Power, 0), nullptr);
@@ -97,14 +98,19 @@ TEST_F(TableRowsTest, AFaultyCostEntryIsSkippedWithoutShiftingTheOthers) {
         {"", "", {}, 1},
     };
     for (const auto& each : cases) {
-        Give("BuildingLumberMillData", fmt::format(R"({{"id": 1, "UpgradeCostTypes": "{}", "UpgradeCostAmounts": "{}"}})", each.types, each.amounts));
+        Give("BuildingLumberMillData",
+             fmt::format(R"({{"id": 1, "UpgradeCostTypes": "{}", "UpgradeCostAmounts": "{}"}})", each.types,
+                         each.amounts));
         EXPECT_EQ(DataBase::Get<BuildingLumberMillData>(1)->GetUpgradeCurrencyInfos(), each.costs) << each.types;
-        EXPECT_THAT(TakeErrors(), AllOf(SizeIs(each.errors), Each(StartsWith("[Quillfen.Statics.BuildingLumberMillData]id(1)"))));
+        EXPECT_THAT(TakeErrors(),
+                    AllOf(SizeIs(each.errors), Each(StartsWith("[Quillfen.Statics.BuildingLumberMillData]id(1)"))));
     }
 
-    Give("BuildingData", R"({"id": 1, "BuildCostType": "0,Stackable_Gold,x,10,20", "BuildCostAmount": "2147483648,1,2,3"})");
+    Give("BuildingData",
+         R"({"id": 1, "BuildCostType": "0,Stackable_Gold,x,10,20", "BuildCostAmount": "2147483648,1,2,3"})");
     const auto& costs = BuildingData::Get(1)->CostValues;
-    EXPECT_THAT(std::vector(costs.begin(), costs.end()), ElementsAre(Pair(Stackable_Gold, 2147483648), Pair(Stackable_Wood, 3)));
+    EXPECT_THAT(std::vector(costs.begin(), costs.end()),
+                ElementsAre(Pair(Stackable_Gold, 2147483648), Pair(Stackable_Wood, 3)));
     EXPECT_THAT(TakeErrors(), SizeIs(3));
 }
 
@@ -121,7 +127,8 @@ TEST_F(TableRowsTest, DrawnWeaponsImproveUntilTheWindowReachesTheTop) {
 }
 
 TEST_F(TableRowsTest, RaritiesFallAsTheirShownOddsSay) {
-    Give("GachaRateData", R"({"id": 1, "Group": 1, "Rarity": 8, "Rate": 0}, {"id": 2, "Group": 1, "Rarity": 2, "Rate": 2},
+    Give("GachaRateData",
+         R"({"id": 1, "Group": 1, "Rarity": 8, "Rate": 0}, {"id": 2, "Group": 1, "Rarity": 2, "Rate": 2},
                              {"id": 3, "Group": 1, "Rarity": 3, "Rate": 1}, {"id": 4, "Group": 2, "Rarity": 5, "Rate": 0})");
     PrepareTables();
     EXPECT_FLOAT_EQ(GachaRateData::Get(2)->RatePercent(), 66.66f);
@@ -168,7 +175,8 @@ TEST_F(TableRowsTest, AnOfferComesFromTheNextKeyAheadAndNeverFromAFaultyRow) {
         {"id": 3, "Level": 10, "Rand_Weight": 0}, {"id": 4, "Level": 10, "Rand_Weight": 1, "Amount_Min": 100, "Amount_Max": 100},
         {"id": 5, "Level": 20, "Currency_Type": -1}, {"id": 6, "Level": 20, "Currency_Type": 10},
         {"id": 7, "Level": 20, "Exp_Percent": 101}, {"id": 8, "Group": 2, "Amount_Min": 2, "Amount_Max": 1})");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ID(6)의 _currencyType(Stackable_Wood)"), HasSubstr("exp_percent(101)"), HasSubstr("amount_min(2)이 amount_max(1)")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ID(6)의 _currencyType(Stackable_Wood)"),
+                                          HasSubstr("exp_percent(101)"), HasSubstr("amount_min(2)이 amount_max(1)")));
     for (const auto& [level, percent, id] : {std::tuple{0, 0, 1}, {3, 20, 2}, {5, 50, 4}, {12, 0, 4}}) {
         EXPECT_EQ(IngameRVData::GetRandomData(0, level, percent)->id, id) << level;
     }

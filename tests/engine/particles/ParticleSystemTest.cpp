@@ -45,7 +45,8 @@ TEST_F(ParticleSystemTest, EmissionDoesNotDependOnTheFrameLength) {
 
 TEST_F(ParticleSystemTest, ItKeepsToItsLimitAndLeavesTheGamesLuckAlone) {
     Rng before = Random();
-    ParticleSystem& system = Make({.loop = true, .rate = 500, .maxParticles = 20, .lifetime = {0.5f, 1}, .speed = {1, 2}});
+    ParticleSystem& system =
+        Make({.loop = true, .rate = 500, .maxParticles = 20, .lifetime = {0.5f, 1}, .speed = {1, 2}});
     RunSeconds(0.3);
     EXPECT_EQ(system.Particles().size(), 20u);
     EXPECT_EQ(Random().Next(), before.Next());

@@ -189,14 +189,9 @@ TEST_F(PhysicsTest, ContactsInARestlessCrowdMatchAnExhaustiveCheck) {
                         return pair.starts_with(node->Name() + "+") || pair.ends_with("+" + node->Name());
                     });
                     break;
-                case 1:
-                    node->SetLayer(node->Layer() == other ? Layers::Default : other);
-                    break;
-                case 2:
-                    Physics::OverlapSphere({}, 1.0f, Layers::All, found);
-                    break;
-                default:
-                    node->SetPosition(node->Position() * 0.99f + Vec3{spread(random), 0, spread(random)} * 0.25f);
+                case 1: node->SetLayer(node->Layer() == other ? Layers::Default : other); break;
+                case 2: Physics::OverlapSphere({}, 1.0f, Layers::All, found); break;
+                default: node->SetPosition(node->Position() * 0.99f + Vec3{spread(random), 0, spread(random)} * 0.25f);
             }
         }
         for (std::string note : Step()) {

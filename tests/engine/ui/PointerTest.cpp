@@ -69,7 +69,9 @@ TEST_F(PointerTest, TheThreeSwitchesOfAGroupAreIndependentAndInherited) {
 TEST_F(PointerTest, ThePressedWidgetIsAlwaysReleasedButClickedOnlyUnderTheFinger) {
     auto& widget = AddTarget<Recorder>(_canvas);
     const std::function<void()> endings[] = {
-        [] { Input::PointerUp(7, {10, 10}); },
+        [] {
+            Input::PointerUp(7, {10, 10});
+        },
         [] { Input::LoseFocus(); },
         [] { Application::SetPaused(Application::PauseReason::Background, true); },
     };

@@ -19,11 +19,11 @@ TEST_F(WeaponRecords, DamageRoundsHalvesToEvenAndIsNeverBelowOne) {
         std::int64_t dps;
     };
     const Case cases[] = {
-        {1, E_Rarity::Magic, 0.05f, 2, 170},    {10, E_Rarity::Rare, -0.1f, 0, 1845},
-        {1, E_Rarity::Common, 0.0f, 0, 12},     {1, E_Rarity::Superior, 0.0f, 0, 18},
-        {1, E_Rarity::Common, -2.0f, 100, 88},  {-3, E_Rarity::Rare, 0.0f, 0, 250},
-        {4, E_Rarity::Rare, 0.0f, 0, 850},      {99, E_Rarity::Rare, 0.0f, 0, 2050},
-        {1, E_Rarity::Rare, 0.0f, -1000, 1},    {1, E_Rarity::Rare, 3e38f, 1, INT64_MAX},
+        {1, E_Rarity::Magic, 0.05f, 2, 170},   {10, E_Rarity::Rare, -0.1f, 0, 1845},
+        {1, E_Rarity::Common, 0.0f, 0, 12},    {1, E_Rarity::Superior, 0.0f, 0, 18},
+        {1, E_Rarity::Common, -2.0f, 100, 88}, {-3, E_Rarity::Rare, 0.0f, 0, 250},
+        {4, E_Rarity::Rare, 0.0f, 0, 850},     {99, E_Rarity::Rare, 0.0f, 0, 2050},
+        {1, E_Rarity::Rare, 0.0f, -1000, 1},   {1, E_Rarity::Rare, 3e38f, 1, INT64_MAX},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(WeaponManager::CalculateDPS(each.level, each.rarity, each.addRate, each.fixedAdd), each.dps);
@@ -56,8 +56,9 @@ TEST_F(WeaponRecords, ACardSharesItsWeaponsOptionsAndKeepsOnlyTheIdWhenRefilled)
     EXPECT_EQ(std::tuple(card.Level(), card.DPS(), card.BonusOptions()->size()), std::tuple(30, 853, 1u));
 
     card.SetData(ItemFormFillInfo::CreateFillInfo_Weapon(99, 3, E_Rarity::Magic, 40, true));
-    EXPECT_EQ(std::tuple(card.UniqueId(), card.WeaponId(), card.Level(), card.MaxLevel(), card.DPS(), card.FixedDPSAdd()),
-              std::tuple(12, 3, 1, 8, 1, 0));
+    EXPECT_EQ(
+        std::tuple(card.UniqueId(), card.WeaponId(), card.Level(), card.MaxLevel(), card.DPS(), card.FixedDPSAdd()),
+        std::tuple(12, 3, 1, 8, 1, 0));
     EXPECT_FALSE(card.IsLock() || card.IsNew() || card.BonusOptions());
 }
 

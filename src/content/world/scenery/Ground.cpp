@@ -78,7 +78,8 @@ std::array<Vec3, 4> LevelQuad(Vec2 min, Vec2 max, float height) {
 void AddWall(Tile& tile, const Layer& layer, Vec2 from, Vec2 to) {
     const auto lowered = [&](Vec2 point, const Course& course) {
         const float jag = course.roughness * Noise(point * 1.1f + course.drop * 9.0f, 8);
-        return Raised(point + layer.area.Outward(point) * (course.flare + jag), layer.height - course.drop + jag * 0.6f);
+        return Raised(point + layer.area.Outward(point) * (course.flare + jag),
+                      layer.height - course.drop + jag * 0.6f);
     };
     std::array<Vec3, 4> quad{Raised(to, layer.height), Raised(from, layer.height)};
     for (const Course& course : layer.wall) {
@@ -184,7 +185,8 @@ void AddGround(Node& parent, const Island& island) {
         });
     };
     const auto patches = [&](int seed) {
-        return onLand([=](Cell cell) { return 1.0f + 2.6f * Noise(Vec2(cell) / 3.6f, seed) + 0.5f * Noise(cell, seed); });
+        return onLand(
+            [=](Cell cell) { return 1.0f + 2.6f * Noise(Vec2(cell) / 3.6f, seed) + 0.5f * Noise(cell, seed); });
     };
     const auto trails = [&](float spread) { return onLand([&](Cell cell) { return island.trails[cell] - spread; }); };
     const std::vector<Course> step{{0.1f, 0.05f, 0.0f, theme.bank.Shaded(0.94f)},
@@ -214,8 +216,8 @@ void AddSea(Node& parent, std::span<const Island> islands) {
     const Material water{.color = palette::Water, .shading = Shading::Water};
 
     AddTiles(parent, fromShore, water, [&](Tile& tile, Cell cell) {
-        const auto [nearest, farthest] = std::minmax(
-            {fromShore[cell], fromShore[cell + Clockwise[1]], fromShore[cell + Clockwise[2]], fromShore[cell + Clockwise[3]]});
+        const auto [nearest, farthest] = std::minmax({fromShore[cell], fromShore[cell + Clockwise[1]],
+                                                      fromShore[cell + Clockwise[2]], fromShore[cell + Clockwise[3]]});
         if (nearest < 1.0f && farthest > -0.3f) {
             tile.AddPolygon(LevelQuad(cell, cell + 1, SeaLevel), Math::Up, [&](Vec3 corner) {
                 return Color::White().WithAlpha(fromShore[Cell(corner.x, corner.z)]).Pack();

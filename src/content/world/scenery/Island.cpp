@@ -52,16 +52,15 @@ float BeyondBorders(const Layout::Region& region, Vec2 point) {
 
 }  // namespace
 
-Island::Island(const Layout::Region& plan)
-    : region(plan), walkable(Distances(plan.bounds, plan.ground, Margin)) {
+Island::Island(const Layout::Region& plan) : region(plan), walkable(Distances(plan.bounds, plan.ground, Margin)) {
     const Field straightTrails = Distances(plan.bounds, plan.trails, 3.0f);
     trails = walkable.Alike([&](Cell cell) {
         const Vec2 point = cell;
         const Vec2 meander = 0.8f * Vec2(Noise(point / 5.0f, 4), Noise(point / 5.0f, 5));
         return straightTrails.At(point + meander) + 0.2f * Noise(point, 6);
     });
-    land = walkable.Alike(
-        [&](Cell cell) { return std::max(walkable[cell] - RimWidth(cell), BeyondBorders(plan, cell)); });
+    land =
+        walkable.Alike([&](Cell cell) { return std::max(walkable[cell] - RimWidth(cell), BeyondBorders(plan, cell)); });
     bank = walkable.Alike([&](Cell cell) {
         return std::max(BankGap + 0.2f * Noise(Vec2(cell) / 1.5f, 7) - walkable[cell], land[cell] + 0.35f);
     });

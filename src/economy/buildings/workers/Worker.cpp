@@ -97,7 +97,8 @@ void Worker::LookTarget() {
 Routine Worker::CO_Rotate() {
     while (_agent->IsStopped() && _curTaskTarget) {
         const Vec3 toTarget = Math::Normalize(Math::Flat(_curTaskTarget->GetNode().Position() - GetNode().Position()));
-        GetNode().SetRotation(Math::Slerp(GetNode().Rotation(), Math::LookRotation(toTarget), Time::Delta() * TurnRate));
+        GetNode().SetRotation(
+            Math::Slerp(GetNode().Rotation(), Math::LookRotation(toTarget), Time::Delta() * TurnRate));
         co_await NextFrame();
     }
 }
