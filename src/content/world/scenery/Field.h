@@ -32,6 +32,8 @@ public:
 
     /// Beyond the rectangle, its border goes on.
     float operator[](Cell cell) const { return _values[IndexOf(glm::clamp(cell, _first, _last))]; }
+    void Set(Cell cell, float value) { _values[IndexOf(cell)] = value; }
+    bool Covers(Cell cell) const { return glm::clamp(cell, _first, _last) == cell; }
     /// Blended between the whole points.
     float At(Vec2 point) const;
     /// The direction in which it grows.

@@ -17,7 +17,7 @@ namespace palette = kit::palette;
 constexpr int TileSide = 8;
 /// Between two coats of colour. They all lie just under the floor, so that marks on the floor show.
 constexpr float Coat = 0.006f;
-constexpr float SurfWidth = 2.2f;
+constexpr float SurfWidth = 1.7f;
 constexpr std::array<Cell, 4> Clockwise{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 
 /// One ring of a wall, which is the area's outline moved down and out.
@@ -86,7 +86,7 @@ void AddWall(Tile& tile, const Layer& layer, Vec2 from, Vec2 to) {
         quad[2] = lowered(from, course);
         quad[3] = lowered(to, course);
         const Vec3 normal = Math::Normalize(Math::Cross(quad[2] - quad[0], quad[3] - quad[1]));
-        tile.AddPolygon(quad, normal, course.color.Shaded(1.0f + 0.06f * Noise(from * 3.0f + course.drop, 9)));
+        tile.AddPolygon(quad, normal, course.color.Shaded(1.0f + 0.1f * Noise(from * 3.0f + course.drop, 9)));
         quad = {quad[3], quad[2]};
     }
 }
@@ -157,8 +157,9 @@ void AddLayers(Node& parent, std::span<const Layer> layers, const Material& mate
 std::vector<Course> Cliff(const Theme& theme, float height) {
     const float fall = height - SeaLevel;
     return {{0.2f, 0.06f, 0.05f, theme.turf.Shaded(0.92f)},
-            {fall * 0.45f, 0.1f, 0.15f, palette::Lighter(theme.cliff, 0.1f)},
-            {fall * 0.75f, 0.22f, 0.18f, theme.cliff},
+            {fall * 0.2f + 0.1f, 0.0f, 0.1f, palette::Darker(theme.cliff, 0.25f)},
+            {fall * 0.5f, 0.16f, 0.24f, palette::Lighter(theme.cliff, 0.1f)},
+            {fall * 0.75f, 0.26f, 0.24f, theme.cliff},
             {fall + 0.2f, 0.45f, 0.15f, theme.hasLava ? Color::Hex(0xb8452e) : palette::Darker(theme.cliff, 0.2f)}};
 }
 
@@ -171,6 +172,14 @@ void AddLava(Node& parent, const Island& island, const Theme& theme) {
                             {moat(2.7f, 10), SeaLevel + 0.16f, Color::Hex(0xe23a22)},
                             {moat(2.0f, 11), SeaLevel + 0.17f, palette::Fire},
                             {moat(0.95f, 12), SeaLevel + 0.18f, palette::Gold}};
+    AddLayers(parent, layers, kit::finish::Glowing);
+}
+
+void AddHighPonds(Node& parent, const Island& island, const Theme& theme) {
+    const float level = island.region.height - 0.3f;
+    const Field depths =
+        island.ponds.Alike([&](Cell cell) { return island.ponds[cell] + 0.9f + 0.25f * Noise(cell, 15); });
+    const Layer layers[] = {{island.ponds, level, theme.pondShore}, {depths, level + Coat, theme.pond}};
     AddLayers(parent, layers, kit::finish::Glowing);
 }
 
@@ -199,6 +208,9 @@ void AddGround(Node& parent, const Island& island) {
                             {trails(0.0f), floor - Coat, theme.trail},
                             {island.bank, floor + BankHeight, theme.bank, step}};
     AddLayers(parent, layers, {});
+    if (floor > 0.0f) {
+        AddHighPonds(parent, island, theme);
+    }
     if (theme.hasLava) {
         AddLava(parent, island, theme);
     }
@@ -211,7 +223,7 @@ void AddSea(Node& parent, std::span<const Island> islands) {
         for (const Island& island : islands) {
             distance = std::min(distance, island.land[cell]);
         }
-        return (distance - 0.3f) / SurfWidth;
+        return (distance - 0.1f) / SurfWidth;
     });
     const Material water{.color = palette::Water, .shading = Shading::Water};
 

@@ -38,7 +38,9 @@ float RimWidth(Vec2 point) {
 /// Positive where the ground belongs to a neighbour: beyond a gate on the same level, or before the cliff.
 float BeyondBorders(const Layout::Region& region, Vec2 point) {
     if (region.height > 0.0f) {
-        return Layout::CliffZ - point.y;
+        // Straight where it is climbed.
+        const float ruggedness = Math::InverseLerp(3.0f, 6.0f, std::abs(point.x - region.bounds.Center().x));
+        return Layout::CliffZ - point.y + ruggedness * (0.7f * Noise(point / 1.6f, 3) - 0.5f);
     }
     float beyond = -Margin;
     for (const Layout::GateSpot& gate : Layout::Gates()) {
@@ -48,6 +50,22 @@ float BeyondBorders(const Layout::Region& region, Vec2 point) {
         }
     }
     return beyond;
+}
+
+Field FindPonds(const Field& land) {
+    Field isSea = land.Alike([](Cell) { return 0.0f; });
+    for (std::vector<Cell> open{land.First()}; !open.empty();) {
+        const Cell cell = open.back();
+        open.pop_back();
+        if (land.Covers(cell) && land[cell] >= 0.0f && isSea[cell] == 0.0f) {
+            isSea.Set(cell, 1.0f);
+            open.insert(open.end(), {cell + Cell(1, 0), cell - Cell(1, 0), cell + Cell(0, 1), cell - Cell(0, 1)});
+        }
+    }
+    return land.Alike([&](Cell cell) {
+        const Vec2 offshore = Vec2(cell) + land.Outward(cell) * (0.5f - std::min(land[cell], 0.0f));
+        return isSea[cell] > 0.0f || isSea.At(offshore) > 0.0f ? 3.0f : -land[cell] - 0.4f;
+    });
 }
 
 }  // namespace
@@ -64,6 +82,7 @@ Island::Island(const Layout::Region& plan) : region(plan), walkable(Distances(pl
     bank = walkable.Alike([&](Cell cell) {
         return std::max(BankGap + 0.2f * Noise(Vec2(cell) / 1.5f, 7) - walkable[cell], land[cell] + 0.35f);
     });
+    ponds = FindPonds(land);
 }
 
 }  // namespace Zentoria::Content::scenery

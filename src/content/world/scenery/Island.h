@@ -18,6 +18,7 @@ struct Island {
     Field trails;
     Field land;  ///< Out to the cliffs.
     Field bank;
+    Field ponds;  ///< The holes in the land, and a little of their shores.
 };
 
 }  // namespace Zentoria::Content::scenery

@@ -1,6 +1,8 @@
 #include "content/world/scenery/Scenery.h"
 
+#include "content/world/scenery/Atmosphere.h"
 #include "content/world/scenery/Ground.h"
+#include "content/world/scenery/Planting.h"
 #include "engine/scene/Node.h"
 
 namespace Zentoria::Content {
@@ -15,6 +17,8 @@ void AddScenery(Node& parent) {
     }
     Node& sea = root.AddChild("Sea");
     AddSea(sea, islands);
+    sea.Add<Atmosphere>();
+    AddProps(root.AddChild("Props"), islands);
 }
 
 }  // namespace Zentoria::Content

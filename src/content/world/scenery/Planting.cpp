@@ -1,0 +1,175 @@
+#include "content/world/scenery/Planting.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/kit/Model.h"
+#include "content/world/scenery/PropBatch.h"
+#include "content/world/scenery/Props.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+
+namespace Zentoria::Content::scenery {
+namespace {
+
+constexpr float BatchSide = 8.0f;
+constexpr float LandmarkRadius = 1.4f;
+constexpr float LandmarkSpacing = 26.0f;
+constexpr float TallRadius = 0.85f;
+constexpr float LowRadius = 0.55f;
+/// How far north a tree hides the ground from the camera.
+constexpr float TallReach = 2.8f;
+constexpr Material Underfoot{};
+
+using Batches = std::map<std::pair<int, int>, std::vector<PropBatch::Item>>;
+
+class Planter {
+public:
+    Planter(const Island& island, std::span<const Island> islands, Batches& batches)
+        : _island(island),
+          _islands(islands),
+          _batches(batches),
+          _props(MakeProps(island.region.stage)),
+          _rng(island.region.stage) {}
+
+    void Plant() {
+        PlantLandmarks();
+        PlantTall();
+        PlantLow();
+        PlantLitter();
+    }
+
+private:
+    struct Footprint {
+        Vec2 at;
+        float radius;
+    };
+
+    void PlantLandmarks() {
+        Scatter(1.0f, [&](Vec2 at) {
+            // Just north of a clearing, where one walks up to it.
+            const bool isInView = _island.walkable.At(at - Vec2(0.0f, 3.6f)) < 0.0f;
+            if (isInView && !WouldHideGround(at) && HasRoom(at, LandmarkRadius, LandmarkRadius) &&
+                IsClear(at, LandmarkSpacing)) {
+                Stand(_props.landmarks, at, 1.0f, LandmarkRadius + 0.3f, kit::finish::TallScenery);
+            }
+        });
+        // Nothing grows up in front of them.
+        for (const Footprint& landmark : std::vector(_footprints)) {
+            _footprints.push_back({landmark.at - Vec2(0.0f, LandmarkRadius), 1.0f});
+        }
+    }
+
+    void PlantTall() {
+        Scatter(1.35f, [&](Vec2 at) {
+            if (HasRoom(at, 0.4f, TallRadius) && !WouldHideGround(at) && Noise(at / 5.0f, 20) > -0.55f) {
+                Stand(_props.tall, at, _rng.Range(0.8f, 1.15f), TallRadius, kit::finish::TallScenery);
+            }
+        });
+    }
+
+    void PlantLow() {
+        Scatter(1.25f, [&](Vec2 at) {
+            if (HasRoom(at, 0.3f, LowRadius)) {
+                Stand(_props.low, at, _rng.Range(0.75f, 1.15f), LowRadius, kit::finish::Scenery);
+            }
+        });
+    }
+
+    void PlantLitter() {
+        Scatter(1.15f, [&](Vec2 at) {
+            const float bank = _island.bank.At(at);
+            const float trail = _island.trails.At(at);
+            if (_island.land.At(at) > -0.4f || std::abs(bank) < 0.3f || std::abs(trail) < 0.3f) {
+                return;
+            }
+            // Lush at the foot of the bank, and in drifts elsewhere.
+            const float lushness = bank < 1.3f ? 0.6f : 0.33f + 0.45f * Noise(at / 2.5f, 21);
+            if (_rng.Value() < (trail < 0.0f ? 0.25f : lushness) && !Layout::IsTaken(at, -0.6f)) {
+                Put(trail < 0.0f ? _props.onTrails : _props.litter, at, bank < 0.0f ? BankHeight : 0.0f,
+                    _rng.Range(0.75f, 1.2f), Underfoot);
+            }
+        });
+    }
+
+    /// Visits a random point in every square of a grid, if it is on land.
+    void Scatter(float spacing, const auto& visit) {
+        const Vec2 first = _island.land.First();
+        const Cell count((Vec2(_island.land.Last()) - first) / spacing);
+        for (int i = 0; i < count.x * count.y; ++i) {
+            const Vec2 at = first + (Vec2(i % count.x, i / count.x) + _rng.InsideUnitCircle() * 0.5f) * spacing;
+            if (_island.land.At(at) < 0.0f) {
+                visit(at);
+            }
+        }
+    }
+
+    bool WouldHideGround(Vec2 at) const {
+        return std::ranges::any_of(
+            _islands, [&](const Island& island) { return island.walkable.At(at + Vec2(0.0f, TallReach)) < -0.3f; });
+    }
+
+    bool HasRoom(Vec2 at, float footRadius, float radius) const {
+        const auto overhangs = [&](const Island& other) {
+            return other.region.height > _island.region.height && other.land.At(at) < radius;
+        };
+        return _island.bank.At(at) < -footRadius && IsClear(at, radius) && std::ranges::none_of(_islands, overhangs) &&
+               !Layout::IsTaken(at, radius);
+    }
+
+    bool IsClear(Vec2 at, float radius) const {
+        return std::ranges::none_of(_footprints, [&](const Footprint& other) {
+            return Math::SqrDistance(at, other.at) < (radius + other.radius) * (radius + other.radius);
+        });
+    }
+
+    void Stand(std::span<const Prop> choice, Vec2 at, float scale, float radius, const Material& finish) {
+        _footprints.push_back({at, radius * 0.8f});
+        Put(choice, at, BankHeight, scale, finish);
+    }
+
+    void Put(std::span<const Prop> choice, Vec2 at, float height, float scale, const Material& finish) {
+        const Prop& prop = Pick(choice);
+        const Mat4 toWorld = Math::Compose(_island.region.OnGround(at) + Math::Up * height,
+                                           Math::Euler(0, _rng.Range(-prop.maxTurn, prop.maxTurn), 0), Vec3(scale));
+        auto& batch = _batches[{Math::FloorToInt(at.x / BatchSide), Math::FloorToInt(at.y / BatchSide)}];
+        batch.push_back({prop.mesh, toWorld, &finish});
+        if (prop.glow) {
+            batch.push_back({prop.glow, toWorld, &kit::finish::Glowing});
+        }
+    }
+
+    /// By weight, in one pass.
+    const Prop& Pick(std::span<const Prop> choice) {
+        const Prop* picked = &choice.front();
+        float total = 0.0f;
+        for (const Prop& prop : choice) {
+            total += prop.weight;
+            if (_rng.Value() * total < prop.weight) {
+                picked = &prop;
+            }
+        }
+        return *picked;
+    }
+
+    const Island& _island;
+    std::span<const Island> _islands;
+    Batches& _batches;
+    PropSet _props;
+    Rng _rng;
+    std::vector<Footprint> _footprints;
+};
+
+}  // namespace
+
+void AddProps(Node& parent, std::span<const Island> islands) {
+    Batches batches;
+    for (const Island& island : islands) {
+        Planter(island, islands, batches).Plant();
+    }
+    for (auto& [square, items] : batches) {
+        parent.Add<PropBatch>(std::move(items)).SetStatic(true);
+    }
+}
+
+}  // namespace Zentoria::Content::scenery
