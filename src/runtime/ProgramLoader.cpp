@@ -35,6 +35,7 @@
 #include "world/characters/player/PlayerJoypad.h"
 #include "world/hud/CharacterHUDManager.h"
 #include "world/world/WorldManager.h"
+#include "world/minimap/MinimapManager.h"
 
 namespace Zentoria::Common {
 
@@ -122,7 +123,7 @@ void ProgramLoader::InitHunter() {
 }
 
 void ProgramLoader::InitViews() {
-    // TODO(world): MinimapManager::Init();
+    MinimapManager::Init();
     ViewManager::Init();
     UIGroupManager::Instance().ForceRebuildLayoutImmediate();
 }
@@ -151,6 +152,7 @@ void ProgramLoader::Release() {
     ChestManager::Release();
     WorldManager::Release();
     BattleManager::Release();
+    MinimapManager::Release();
     IngameRVManager::Release();
     UIGroupManager::Release();
     CacheResourceManager::Release();

@@ -12,6 +12,7 @@
 #include "content/views/SkillViews.h"
 #include "content/views/TrainingViews.h"
 #include "content/views/weapons/WeaponViews.h"
+#include "content/views/MapView.h"
 
 namespace Zentoria::Content {
 
@@ -25,6 +26,7 @@ void RegisterViews() {
     RegisterQuestViews();
     RegisterOfferView();
     RegisterLobbyViews();
+    RegisterMapView();
     RegisterChestViews();
     RegisterTrainingViews();
     RegisterWeaponViews();

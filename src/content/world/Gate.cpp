@@ -27,6 +27,7 @@ constexpr float PillarHeight = 2.1f;
 constexpr float DoorWidth = 3.1f;
 constexpr Vec3 BarrierSize{9.0f, 4.0f, 0.8f};
 constexpr float NoticeReach = 0.7f;  ///< From the barrier.
+constexpr float NoticeLift = 215.0f;  ///< In font units: clear of the hunter's bar and the padlock's label.
 constexpr Vec3 SealSpot{0.0f, 2.35f, 0.0f};
 constexpr float SwingDegrees = 84.0f;
 
@@ -201,7 +202,9 @@ StageBlocker& AddGate(Node& parent, int targetStage, Vec3 position, float yawDeg
     gate._targetStage = targetStage;
     gate._unlockCondLvText = AddSign(seal, "Condition", Math::Up * 1.35f, font::Large);
     gate._noticeText = AddSign(root, "Notice", {}, font::Large);
-    gate._noticeText->SetText("The way is barred!");
+    gate._noticeText->SetText("Defeat the boss to pass!");
+    gate._noticeText->GetNode().GetRect()->SetSize({600, 2 * NoticeLift});
+    gate._noticeText->SetAlignment(Align::Top);
     gate._noticeText->SetColor(Flame);
     gate._noticeText->GetNode().SetActive(false);
     gate._unlockAnimList.emplace_back(root.Add<Animator>(controller));

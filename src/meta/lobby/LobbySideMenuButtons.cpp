@@ -23,6 +23,7 @@
 #include "runtime/sound/SoundManager.h"
 #include "runtime/views/ViewManager.h"
 #include "world/world/WorldManager.h"
+#include "world/minimap/MinimapView.h"
 
 namespace Zentoria::UI {
 
@@ -175,7 +176,7 @@ void LobbySideMenuButtons::OnButtonEvent(Button& button) {
         }
     }
     if (&button == BTN_Minimap) {
-        // TODO(world): ViewManager::ShowView<MinimapView>();
+        ViewManager::ShowView<MinimapView>();
     } else if (&button == BTN_Setting) {
         OnSettingBtnTouched();
     } else if (&button == _upgradeSmithyBtn) {

@@ -1,9 +1,11 @@
 #include "meta/lobby/LobbyViewManager.h"
 
+#include "world/minimap/MinimapManager.h"
+
 namespace Zentoria::UI {
 
 void LobbyViewManager::OpenMenu_WorldMapView() {
-    // TODO(world): MinimapManager::ShowMinimap();
+    MinimapManager::ShowMinimap();
 }
 
 }  // namespace Zentoria::UI

@@ -21,6 +21,7 @@
 #include "world/characters/player/Player.h"
 #include "world/world/StageBlocker.h"
 #include "world/world/World.h"
+#include "world/minimap/MinimapManager.h"
 
 namespace Zentoria::ArcadeWorld {
 
@@ -100,7 +101,7 @@ void WorldManager::LoadStage(Player& player, World& world) {
     StackableItemBase::SetCollecter(&player);
     EdibleItemBase::SetTargetCollecter(&player);
     EnemySpawnGroup::SetPlayer(&player);
-    // TODO(world): MinimapManager::Remap(player.GetNode(), *_tf_WorldCenter);
+    MinimapManager::Remap(&player.GetNode(), _tf_WorldCenter);
     world.Init();
     BattleManager::ResetBattle(&world);
     _buildingManager->Init(world.Buildings());

@@ -3,7 +3,9 @@
 #include "data/statics/SoundData.h"
 #include "engine/particles/ParticleSystem.h"
 #include "runtime/SO_ConfigData.h"
+#include "meta/quests/MainQuestView.h"
 #include "runtime/camera/CameraManager.h"
+#include "runtime/views/ViewManager.h"
 #include "runtime/sound/SoundManager.h"
 #include "world/characters/player/Player.h"
 #include "world/hud/CharacterHUDManager.h"
@@ -97,7 +99,10 @@ Routine Player::Co_LevelUp() {
     while (!CharacterHUDManager::FinishPlayerLevelUp(*this) && _levelUpFX && _levelUpFX->IsAlive()) {
         co_await NextFrame();
     }
-    CameraManager::SetIsWaitMove(false);
+    // A boss's death brings both a level and this popup, behind which the next gate must not open unseen.
+    if (!ViewManager::GetView<MainQuestView>()->GetNode().IsActiveSelf()) {
+        CameraManager::SetIsWaitMove(false);
+    }
 }
 
 }  // namespace Zentoria::ArcadeWorld::ForCharacter
