@@ -16,7 +16,7 @@ using Layout::Capsule;
 
 constexpr float Side = Layout::MapSide + 2 * MapPictureMargin;
 constexpr float PixelsPerUnit = 5.0f;
-constexpr float Beach = 1.6f;  ///< Land that is drawn around the walkable ground.
+constexpr float Beach = 3.2f;  ///< Land that is drawn around the walkable ground.
 
 /// A drawing in world units.
 class Chart {
@@ -70,12 +70,17 @@ private:
     std::string _body;
 };
 
-void DrawLand(Chart& chart, const Layout::Region& region) {
-    const MapLook& look = MapLookOf(region.stage);
+void DrawIsland(Chart& chart, const Layout::Region& region) {
+    const Color ground = MapLookOf(region.stage).ground;
     const float cliff = 1.0f + region.height * 0.6f;
-    chart.Fill(region.ground, Darker(look.ground, 0.45f), Beach, cliff);
-    chart.Fill(region.ground, Lighter(look.ground, 0.3f), Beach);
-    chart.Fill(region.ground, look.ground, Beach - 0.7f);
+    chart.Fill(region.ground, Darker(ground, 0.6f), Beach, cliff);
+    chart.Fill(region.ground, Lighter(ground, 0.25f), Beach);
+    chart.Fill(region.ground, Darker(ground, 0.22f), Beach - 0.6f);
+}
+
+void DrawClearings(Chart& chart, const Layout::Region& region) {
+    const MapLook& look = MapLookOf(region.stage);
+    chart.Fill(region.ground, look.ground);
     chart.Fill(region.trails, look.trail, -0.2f);
 
     for (const Layout::Site& site : region.sites) {
@@ -106,21 +111,23 @@ const MapLook& MapLookOf(int stage) {
 SpritePtr MakeMapPicture() {
     Chart chart;
     chart.Border(2.0f, 1.0f, Ink, Chart::Hex(Darker(Water, 0.1f)));
-    for (const auto& [reach, lightness] : {std::pair(4.8f, 0.12f), std::pair(2.8f, 0.5f)}) {
+    for (const auto& [reach, lightness] : {std::pair(Beach + 2.6f, 0.12f), std::pair(Beach + 1.0f, 0.5f)}) {
         for (const Layout::Region& region : Layout::Regions()) {
             chart.Fill(region.ground, Lighter(Water, lightness), reach, 1.0f);
         }
     }
     for (const Layout::Region& region : Layout::Regions()) {
-        DrawLand(chart, region);
+        DrawIsland(chart, region);
+    }
+    for (const Layout::Region& region : Layout::Regions()) {
+        DrawClearings(chart, region);
     }
     for (const Layout::GateSpot& gate : Layout::Gates()) {
         const Vec3 half = Math::Euler(0, gate.yaw, 0) * Vec3(4.5f, 0, 0);
         const Vec2 middle{gate.position.x, gate.position.z};
         const Vec2 end{half.x, half.z};
-        const Capsule parts[] = {{middle - end, middle + end, 0.6f},
-                                 {middle - end, middle - end, 1.2f},
-                                 {middle + end, middle + end, 1.2f}};
+        const Capsule parts[] = {
+            {middle - end, middle + end, 0.6f}, {middle - end, middle - end, 1.2f}, {middle + end, middle + end, 1.2f}};
         chart.Fill(parts, Ink, 0.5f);
         chart.Fill(parts, Gold);
     }
