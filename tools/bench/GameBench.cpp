@@ -1,4 +1,5 @@
 #include <array>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -39,7 +40,7 @@ public:
                 _enemies[index] = Spawn(EnemyKeys[index % EnemyKeys.size()]);
             }
         }
-        for (int count = CountPickups(); count < PickupCount; ++count) {
+        for (int count = TrimPickups(); count < PickupCount; ++count) {
             StackableItemHelper::SpitOutFromHarvestableObject(Loot[count % Loot.size()], 1, 1, SomewhereNear());
         }
     }
@@ -74,12 +75,17 @@ private:
         return enemy;
     }
 
-    static int CountPickups() {
+    /// Clears away what the slain drop beyond the wanted number, and gives the number that is left.
+    static int TrimPickups() {
         int count = 0;
         for (const Node* list : StackableItemPool::_Instance()->GetNode().Children()) {
-            count += static_cast<int>(std::ranges::count_if(list->Children(), &Node::IsActiveSelf));
+            for (int index = 0; index < list->ChildCount(); ++index) {
+                if (const Node& item = list->Child(index); item.IsActiveSelf() && ++count > PickupCount) {
+                    item.Get<StackableItemBase>()->Return();
+                }
+            }
         }
-        return count;
+        return std::min(count, PickupCount);
     }
 
     Vec3 SomewhereNear() {
@@ -108,17 +114,22 @@ void BigFight(benchmark::State& state) {
         }
         session.RunSeconds(3.0);
         Fight fight;
-        const auto runFrame = [&] {
+        for (int frame = 0; frame < WarmUpFrames; ++frame) {
             fight.Replenish();
             session.RunFrames();
-        };
-        for (int frame = 0; frame < WarmUpFrames; ++frame) {
-            runFrame();
         }
         session.TakeStats();
+
+        // On the processor's clock too, which a busy machine does not stretch, and without the replenishing.
+        Drive::FrameStats cpu;
         for ([[maybe_unused]] auto iteration : state) {
-            runFrame();
+            fight.Replenish();
+            const std::clock_t start = std::clock();
+            session.RunFrames();
+            cpu.Add(static_cast<double>(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC, 0);
         }
+        state.counters["cpu_ms_mean"] = cpu.MeanMilliseconds();
+        state.counters["cpu_ms_p99"] = cpu.PercentileMilliseconds(0.99);
 
         const Drive::Json stats = session.Execute("stats");
         for (const char* name : {"frame_ms_p99", "allocations_per_frame", "draw_calls", "triangles", "rss_mb"}) {

@@ -4,6 +4,8 @@ namespace Engine {
 
 namespace {
 
+constexpr std::array<std::uint16_t, 6> QuadHalves{0, 1, 2, 0, 2, 3};
+
 /// A convex polygon in a canvas. Each side of the clip rectangle can add a corner to a quad, or two to a folded one.
 struct Polygon {
     struct Corner {
@@ -56,6 +58,39 @@ std::array<DrawList::Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Colo
              {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color}}};
 }
 
+/// Packs the vertices of one paint, from a plane into a space.
+class Packer {
+public:
+    Packer(const DrawList::PackedVertex& pattern, const Rect& uv, const Mat4& canvasToSpace, const Mat4& localToCanvas)
+        : _pattern(pattern),
+          _uv(uv),
+          _right(canvasToSpace * localToCanvas[0]),
+          _up(canvasToSpace * localToCanvas[1]),
+          _origin(canvasToSpace * localToCanvas[3]) {}
+
+    void Add(DrawList::Geometry& geometry, std::span<const DrawList::Vertex> vertices,
+             std::span<const std::uint16_t> indices) const {
+        const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+        for (const DrawList::Vertex& vertex : vertices) {
+            DrawList::PackedVertex& packed = geometry.vertices.emplace_back(_pattern);
+            packed.position = _right * vertex.position.x + _up * vertex.position.y + _origin;
+            packed.uv = _uv.min + vertex.uv * _uv.Size();
+            packed.color = vertex.color.Pack();
+        }
+        for (const std::uint16_t index : indices) {
+            geometry.indices.push_back(first + index);
+        }
+        geometry.batches.back().indexCount += static_cast<int>(indices.size());
+    }
+
+private:
+    DrawList::PackedVertex _pattern;
+    Rect _uv;
+    Vec3 _right;
+    Vec3 _up;
+    Vec3 _origin;
+};
+
 }  // namespace
 
 void DrawList::BeginCanvas(Space space, const Mat4& canvasToSpace, int layer) {
@@ -77,6 +112,12 @@ void DrawList::SetTransform(const Mat4& localToCanvas) {
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                             const Paint& paint) {
     const Brush brush = Prepare(paint);
+    if (!_clip) {
+        // Uncut triangles can share their vertices.
+        Packer(brush.pattern, brush.uv, _canvasToSpace, _localToCanvas)
+            .Add(Current(), vertices, indices.first(indices.size() / 3 * 3));
+        return;
+    }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         AddPolygon(std::array{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, brush);
     }
@@ -84,8 +125,13 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 
 void DrawList::AddQuads(std::span<const Vertex> corners, const Paint& paint) {
     const Brush brush = Prepare(paint);
+    const Packer packer(brush.pattern, brush.uv, _canvasToSpace, _localToCanvas);
     for (std::size_t i = 0; i + 3 < corners.size(); i += 4) {
-        AddPolygon(corners.subspan(i, 4), brush);
+        if (_clip) {
+            AddPolygon(corners.subspan(i, 4), brush);
+        } else {
+            packer.Add(Current(), corners.subspan(i, 4), QuadHalves);
+        }
     }
 }
 
@@ -144,34 +190,25 @@ DrawList::Brush DrawList::Prepare(const Paint& paint) {
     return brush;
 }
 
+/// Cut to the clip, which must be set.
 void DrawList::AddPolygon(std::span<const Vertex> corners, const Brush& brush) {
-    Geometry& geometry = Current();
-    const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
-    const auto emit = [&](Vec3 inCanvas, Vec2 uv, Color color) {
-        PackedVertex& vertex = geometry.vertices.emplace_back(brush.pattern);
-        vertex.position = Apply(_canvasToSpace, inCanvas);
-        vertex.uv = brush.uv.min + uv * brush.uv.Size();
-        vertex.color = color.Pack();
-    };
-
-    if (_clip) {
-        Polygon polygon;
-        for (const Vertex& corner : corners) {
-            polygon.Add({Apply(_localToCanvas, {corner.position, 0.0f}), corner.uv, corner.color});
-        }
-        for (int axis = 0; axis < 2; ++axis) {
-            Cut(polygon, axis, _clip->min[axis], 1.0f);
-            Cut(polygon, axis, _clip->max[axis], -1.0f);
-        }
-        for (const Polygon::Corner& corner : std::span(polygon.corners.data(), polygon.count)) {
-            emit(corner.position, corner.uv, corner.color);
-        }
-    } else {
-        for (const Vertex& corner : corners) {
-            emit(Apply(_localToCanvas, {corner.position, 0.0f}), corner.uv, corner.color);
-        }
+    Polygon polygon;
+    for (const Vertex& corner : corners) {
+        polygon.Add({Apply(_localToCanvas, {corner.position, 0.0f}), corner.uv, corner.color});
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+        Cut(polygon, axis, _clip->min[axis], 1.0f);
+        Cut(polygon, axis, _clip->max[axis], -1.0f);
     }
 
+    Geometry& geometry = Current();
+    const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+    for (const Polygon::Corner& corner : std::span(polygon.corners.data(), polygon.count)) {
+        PackedVertex& vertex = geometry.vertices.emplace_back(brush.pattern);
+        vertex.position = Apply(_canvasToSpace, corner.position);
+        vertex.uv = brush.uv.min + corner.uv * brush.uv.Size();
+        vertex.color = corner.color.Pack();
+    }
     for (std::uint32_t last = first + 2; last < geometry.vertices.size(); ++last) {
         geometry.indices.push_back(first);
         geometry.indices.push_back(last - 1);

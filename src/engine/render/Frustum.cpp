@@ -15,8 +15,12 @@ bool Frustum::Sees(const Bounds& bounds, Vec3 sweep) const {
     const Vec3 extents = bounds.Extents();
     for (const Vec4& plane : _planes) {
         const Vec3 normal(plane);
+        const float distance = Math::Dot(normal, center) + plane.w;
+        if (distance >= 0.0f) {
+            continue;  // The usual case, and decided without the box's size.
+        }
         const float reach = Math::Dot(glm::abs(normal), extents) + std::max(Math::Dot(normal, sweep), 0.0f);
-        if (Math::Dot(normal, center) + plane.w + reach < 0.0f) {
+        if (distance + reach < 0.0f) {
             return false;
         }
     }
