@@ -34,8 +34,8 @@
 #include "world/characters/player/Player.h"
 #include "world/characters/player/PlayerJoypad.h"
 #include "world/hud/CharacterHUDManager.h"
-#include "world/world/WorldManager.h"
 #include "world/minimap/MinimapManager.h"
+#include "world/world/WorldManager.h"
 
 namespace Zentoria::Common {
 

@@ -77,7 +77,8 @@ void BuildMapView(Node& root) {
     const auto bosses = Make(chart, "RTF_Boss").Fill();
     for (const Layout::Region& region : Layout::Regions()) {
         AddLandmark(chart, "chest", region.OnGround(region.FirstSite(Layout::SiteKind::Chest).at), side::Tiny);
-        Label(chart, std::to_string(region.stage), font::Title).At(Align::Center, OnChart(region.bounds.Center() - Vec2(0, region.height > 0 ? 0 : 24)));
+        Label(chart, std::to_string(region.stage), font::Title)
+            .At(Align::Center, OnChart(region.bounds.Center() - Vec2(0, region.height > 0 ? 0 : 24)));
         AddBoss(bosses, region.FirstSite(Layout::SiteKind::Boss));
     }
     popup.RTF_Boss = bosses;

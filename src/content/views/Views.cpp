@@ -7,12 +7,12 @@
 #include "content/views/CounterViews.h"
 #include "content/views/GameCanvas.h"
 #include "content/views/LobbyViews.h"
+#include "content/views/MapView.h"
 #include "content/views/OfferView.h"
 #include "content/views/QuestViews.h"
 #include "content/views/SkillViews.h"
 #include "content/views/TrainingViews.h"
 #include "content/views/weapons/WeaponViews.h"
-#include "content/views/MapView.h"
 
 namespace Zentoria::Content {
 

@@ -26,7 +26,7 @@ constexpr float PillarX = 3.7f;
 constexpr float PillarHeight = 2.1f;
 constexpr float DoorWidth = 3.1f;
 constexpr Vec3 BarrierSize{9.0f, 4.0f, 0.8f};
-constexpr float NoticeReach = 0.7f;  ///< From the barrier.
+constexpr float NoticeReach = 0.7f;   ///< From the barrier.
 constexpr float NoticeLift = 215.0f;  ///< In font units: clear of the hunter's bar and the padlock's label.
 constexpr Vec3 SealSpot{0.0f, 2.35f, 0.0f};
 constexpr float SwingDegrees = 84.0f;

@@ -22,8 +22,8 @@
 #include "runtime/camera/CameraManager.h"
 #include "runtime/sound/SoundManager.h"
 #include "runtime/views/ViewManager.h"
-#include "world/world/WorldManager.h"
 #include "world/minimap/MinimapView.h"
+#include "world/world/WorldManager.h"
 
 namespace Zentoria::UI {
 

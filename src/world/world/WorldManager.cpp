@@ -19,9 +19,9 @@
 #include "runtime/camera/CameraManager.h"
 #include "world/characters/enemies/EnemySpawnGroup.h"
 #include "world/characters/player/Player.h"
+#include "world/minimap/MinimapManager.h"
 #include "world/world/StageBlocker.h"
 #include "world/world/World.h"
-#include "world/minimap/MinimapManager.h"
 
 namespace Zentoria::ArcadeWorld {
 

@@ -2,11 +2,11 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/SoundData.h"
 #include "engine/particles/ParticleSystem.h"
-#include "runtime/SO_ConfigData.h"
 #include "meta/quests/MainQuestView.h"
+#include "runtime/SO_ConfigData.h"
 #include "runtime/camera/CameraManager.h"
-#include "runtime/views/ViewManager.h"
 #include "runtime/sound/SoundManager.h"
+#include "runtime/views/ViewManager.h"
 #include "world/characters/player/Player.h"
 #include "world/hud/CharacterHUDManager.h"
 
