@@ -6,6 +6,7 @@
 #include FT_MODULE_H
 #include FT_OUTLINE_H
 
+#include "engine/core/Strings.h"
 #include "platform/PlatformError.h"
 
 namespace Platform {
@@ -99,6 +100,17 @@ FreeTypeFont::FreeTypeFont() : _faces(std::make_shared<Faces>()) {
     _metrics.capHeight = Ems(_faces->Load(U'H')->metrics.horiBearingY);
     _metrics.descent = (LineHeight - _metrics.capHeight) / 2.0f;
     _metrics.ascent = LineHeight - _metrics.descent;
+}
+
+bool FreeTypeFont::Covers(std::string_view text) const {
+    while (!text.empty()) {
+        const char32_t character = Strings::PopCodePoint(text);
+        if (character >= U' ' && FT_Get_Char_Index(_faces->main, character) == 0 &&
+            FT_Get_Char_Index(_faces->fallback, character) == 0) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Glyph FreeTypeFont::MakeGlyph(char32_t character) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/render/Font.h"
 
@@ -11,6 +12,9 @@ class FreeTypeFont final : public Engine::Font {
 public:
     /// Throws `PlatformError` when a font is not installed.
     FreeTypeFont();
+
+    /// Whether the UTF-8 text can be drawn without a box.
+    bool Covers(std::string_view text) const;
 
 private:
     struct Faces;

@@ -36,6 +36,11 @@ constexpr LocalizeText TextSet[] = {
     {SystemLanguage::Russian, "Уведомление", "Эта функция требует обновления.", "ОБНОВЛЯТЬ", "Не сейчас"},
 };
 
+/// The font has no Thai or Arabic letters, and English is of more use than a row of boxes.
+bool CanDraw(SystemLanguage language) {
+    return language != SystemLanguage::Thai && language != SystemLanguage::Arabic;
+}
+
 }  // namespace
 
 void AppUpdateNotifyPopupView::Show(Callback<EResult> onHideCallback) {
@@ -53,7 +58,7 @@ void AppUpdateNotifyPopupView::Hide(EResult result) {
 
 void AppUpdateNotifyPopupView::RefreshView() {
     const LocalizeText* found = std::ranges::find(TextSet, App::Language(), &LocalizeText::Language);
-    const LocalizeText& texts = found != std::end(TextSet) ? *found : TextSet[0];
+    const LocalizeText& texts = found != std::end(TextSet) && CanDraw(found->Language) ? *found : TextSet[0];
     TXT_Title->SetText(texts.Title);
     TXT_Message->SetText(texts.Message);
     TXT_UpdateCaption->SetText(texts.Update);

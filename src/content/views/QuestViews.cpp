@@ -78,7 +78,6 @@ void BuildQuestPopup(Node& root) {
     auto popup = Popup(root, "Quest", Tone::Gold);
     view._rectMain = Place(root);
     view.BTN_BgBlack = popup.dimmer.Named("BTN_BgBlack");
-    view.Listen(*popup.dimmer);
     view.BTN_Close = popup.close;
     view.TMP_Title = popup.title;
 
@@ -132,7 +131,6 @@ void BuildMainQuestView(Node& root) {
     auto popup = Popup(root, "Power Stones", Tone::Magic);
     view._rectMain = Place(root);
     view.BTN_BgBlack = popup.dimmer.Named("BTN_BgBlack");
-    view.Listen(*popup.dimmer);
     view.BTN_Close = popup.close;
 
     Body(popup.content,
