@@ -30,10 +30,8 @@ Model Body(const Build& build) {
     return fighter;
 }
 
-// Held things go on the arms, where they cost no draw of their own.
-
 void Wield(Model& fighter, const Shape& weapon) {
-    fighter.Add("ArmR", weapon.Turned(10, 0, 0).Turned(0, 0, -30).At(fighter.Pivot("HandR")));
+    fighter.Add("HandR", weapon.Scaled(1.2f).Turned(16, 0, 0).Turned(0, 0, -28).At(fighter.Pivot("HandR")));
 }
 
 void Carry(Model& fighter, const Shape& thing) {
