@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
+#include <span>
 
 #include "content/kit/Model.h"
 #include "content/kit/Palette.h"
+#include "content/world/scenery/LazyMeshRenderer.h"
 #include "content/world/scenery/Theme.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
@@ -54,13 +57,7 @@ public:
         }
     }
 
-    void MoveTo(Node& parent, const Material& material) {
-        if (!_indices.empty()) {
-            parent.Add<MeshRenderer>(Mesh::Make(_vertices, _indices), material).SetStatic(true);
-        }
-        _vertices.clear();
-        _indices.clear();
-    }
+    MeshPtr ToMesh() const { return _indices.empty() ? nullptr : Mesh::Make(_vertices, _indices); }
 
 private:
     std::vector<Mesh::Vertex> _vertices;
@@ -122,36 +119,43 @@ void AddCell(Tile& tile, const Layer& layer, Cell cell) {
     }
 }
 
-/// One mesh for each square of the field's rectangle, so that what is out of sight costs nothing.
-void AddTiles(Node& parent, const Field& extent, const Material& material, const auto& addCell) {
-    Tile tile;
-    for (int y = extent.First().y; y < extent.Last().y; y += TileSide) {
-        for (int x = extent.First().x; x < extent.Last().x; x += TileSide) {
-            for (int i = 0; i < TileSide * TileSide; ++i) {
-                addCell(tile, Cell(x + i % TileSide, y + i / TileSide));
-            }
-            tile.MoveTo(parent, material);
+/// Each layer lies over the ones before it.
+void AddLayers(Tile& tile, std::span<const Layer> layers, Cell cell) {
+    for (const Layer& layer : layers | std::views::reverse) {
+        AddCell(tile, layer, cell);
+        // With some to spare, or one would see in under the edge of a coat.
+        if (std::ranges::all_of(Clockwise, [&](Cell corner) { return layer.area[cell + corner] < -0.1f; })) {
+            return;
         }
     }
 }
 
-/// Each layer lies over the ones before it.
-void AddLayers(Node& parent, std::span<const Layer> layers, const Material& material) {
-    AddTiles(parent, layers.front().area, material, [&](Tile& tile, Cell cell) {
-        const auto coversCell = [&](const Layer& layer) {
-            // With some to spare, or one would see in under the edge of a coat.
-            return std::ranges::all_of(Clockwise, [&](Cell corner) { return layer.area[cell + corner] < -0.1f; });
-        };
-        if (layers.front().area[cell] > 2.0f) {
-            return;
+/// Over one tile, and a border for the slopes at its edge.
+Field TileField(Cell corner, const auto& valueAt) {
+    return {corner - 1, corner + TileSide + 1, valueAt};
+}
+
+MeshPtr MakeTile(Cell corner, const std::invocable<Tile&, Cell> auto& addCell) {
+    Tile tile;
+    for (int i = 0; i < TileSide * TileSide; ++i) {
+        addCell(tile, corner + Cell(i % TileSide, i / TileSide));
+    }
+    return tile.ToMesh();
+}
+
+MeshPtr MakeTile(Cell corner, const std::vector<Layer>& layers) {
+    return MakeTile(corner, [&](Tile& tile, Cell cell) { AddLayers(tile, layers, cell); });
+}
+
+/// Covers a rectangle with tiles; `make` gets the south-west corner of each.
+void AddTiles(Node& parent, Cell first, Cell last, float top, const Material& material, const auto& make) {
+    constexpr Vec3 Overhang{0.7f, 0.4f, 0.7f};
+    for (Cell corner = first; corner.y < last.y; corner.y += TileSide) {
+        for (corner.x = first.x; corner.x < last.x; corner.x += TileSide) {
+            const Bounds bounds{Raised(corner, SeaLevel) - Overhang, Raised(corner + TileSide, top) + Overhang};
+            parent.Add<LazyMeshRenderer>(bounds, material, [=] { return make(corner); }).SetStatic(true);
         }
-        for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-            AddCell(tile, *layer, cell);
-            if (coversCell(*layer)) {
-                break;
-            }
-        }
-    });
+    }
 }
 
 std::vector<Course> Cliff(const Theme& theme, float height) {
@@ -163,83 +167,99 @@ std::vector<Course> Cliff(const Theme& theme, float height) {
             {fall + 0.2f, 0.45f, 0.15f, theme.hasLava ? Color::Hex(0xb8452e) : palette::Darker(theme.cliff, 0.2f)}};
 }
 
-void AddLava(Node& parent, const Island& island, const Theme& theme) {
-    const auto moat = [&](float width, int seed) {
-        return island.land.Alike(
-            [&](Cell cell) { return island.land[cell] - width + 0.55f * Noise(Vec2(cell) / 1.8f, seed); });
-    };
-    const Layer layers[] = {{moat(3.4f, 10), SeaLevel + 0.15f, Color::Hex(0x3a2c40), {{0.2f, 0.2f, 0.0f, theme.cliff}}},
-                            {moat(2.7f, 10), SeaLevel + 0.16f, Color::Hex(0xe23a22)},
-                            {moat(2.0f, 11), SeaLevel + 0.17f, palette::Fire},
-                            {moat(0.95f, 12), SeaLevel + 0.18f, palette::Gold}};
-    AddLayers(parent, layers, kit::finish::Glowing);
-}
-
-void AddHighPonds(Node& parent, const Island& island, const Theme& theme) {
-    const float level = island.region.height - 0.3f;
-    const Field depths =
-        island.ponds.Alike([&](Cell cell) { return island.ponds[cell] + 0.9f + 0.25f * Noise(cell, 15); });
-    const Layer layers[] = {{island.ponds, level, theme.pondShore}, {depths, level + Coat, theme.pond}};
-    AddLayers(parent, layers, kit::finish::Glowing);
-}
-
-}  // namespace
-
-void AddGround(Node& parent, const Island& island) {
+std::vector<Layer> LandLayers(const Island& island, Cell corner) {
     const Theme& theme = ThemeOf(island.region.stage);
     const float floor = island.region.height;
+    const auto cut = [&](const Field& field) { return TileField(corner, [&](Cell cell) { return field[cell]; }); };
     const auto onLand = [&](const auto& valueAt) {
-        return island.land.Alike([&](Cell cell) {
-            return island.land[cell] > 2.0f ? island.land[cell] : std::max(island.land[cell], valueAt(cell));
-        });
+        return TileField(corner, [&](Cell cell) { return std::max(island.land[cell], valueAt(cell)); });
     };
     const auto patches = [&](int seed) {
         return onLand(
             [=](Cell cell) { return 1.0f + 2.6f * Noise(Vec2(cell) / 3.6f, seed) + 0.5f * Noise(cell, seed); });
     };
     const auto trails = [&](float spread) { return onLand([&](Cell cell) { return island.trails[cell] - spread; }); };
+    const Field ruts =
+        onLand([&](Cell cell) { return 0.3f + std::max(island.trails[cell], Noise(Vec2(cell) / 1.5f, 16)); });
     const std::vector<Course> step{{0.1f, 0.05f, 0.0f, theme.bank.Shaded(0.94f)},
                                    {BankHeight + 0.08f, 0.14f, 0.04f, theme.bankSide}};
 
-    const Layer layers[] = {{island.land, floor - 5 * Coat, theme.turf, Cliff(theme, floor)},
-                            {patches(13), floor - 4 * Coat, theme.darkTurf},
-                            {patches(14), floor - 3 * Coat, theme.lightTurf},
-                            {trails(0.22f), floor - 2 * Coat, Math::Lerp(theme.darkTurf, theme.trail, 0.5f)},
-                            {trails(0.0f), floor - Coat, theme.trail},
-                            {island.bank, floor + BankHeight, theme.bank, step}};
-    AddLayers(parent, layers, {});
-    if (floor > 0.0f) {
-        AddHighPonds(parent, island, theme);
-    }
-    if (theme.hasLava) {
-        AddLava(parent, island, theme);
-    }
+    return {{cut(island.land), floor - 6 * Coat, theme.turf, Cliff(theme, floor)},
+            {patches(13), floor - 5 * Coat, theme.darkTurf},
+            {patches(14), floor - 4 * Coat, theme.lightTurf},
+            {trails(0.22f), floor - 3 * Coat, Math::Lerp(theme.darkTurf, theme.trail, 0.5f)},
+            {trails(0.0f), floor - 2 * Coat, theme.trail},
+            {ruts, floor - Coat, theme.trail.Shaded(0.96f)},
+            {cut(island.bank), floor + BankHeight, theme.bank, step}};
 }
 
-void AddSea(Node& parent, std::span<const Island> islands) {
-    constexpr float Reach = Layout::MapSide / 2 + 12.0f;
-    const Field fromShore(Cell(Layout::Center - Reach), Cell(Layout::Center + Reach), [&](Cell cell) {
-        float distance = Reach;
+/// Ponds, and the lava round a volcano: all that shines by itself.
+std::vector<Layer> GlowingLayers(const Island& island, Cell corner) {
+    const Theme& theme = ThemeOf(island.region.stage);
+    const auto widened = [&](const Field& area, float width, float waviness, int seed) {
+        return TileField(corner,
+                         [&](Cell cell) { return area[cell] - width + waviness * Noise(Vec2(cell) / 1.8f, seed); });
+    };
+    std::vector<Layer> layers;
+    if (theme.hasLava) {
+        const auto moat = [&](float width, int seed) {
+            const Field flood = widened(island.land, width, 0.55f, seed);
+            // None is needed under the land.
+            return flood.Alike([&](Cell cell) { return std::max(flood[cell], -1.0f - island.land[cell]); });
+        };
+        constexpr float Level = SeaLevel + 0.15f;
+        layers = {{moat(3.4f, 10), Level, Color::Hex(0x3a2c40), {{0.2f, 0.2f, 0.0f, theme.cliff}}},
+                  {moat(2.7f, 10), Level + Coat, Color::Hex(0xe23a22)},
+                  {moat(2.0f, 11), Level + 2 * Coat, palette::Fire},
+                  {moat(0.95f, 12), Level + 3 * Coat, palette::Gold}};
+    }
+    const float pondLevel = island.region.height - 0.3f;
+    layers.push_back({widened(island.ponds, 0.0f, 0.0f, 15), pondLevel, theme.pondShore});
+    layers.push_back({widened(island.ponds, -0.9f, 0.25f, 15), pondLevel + Coat, theme.pond});
+    return layers;
+}
+
+MeshPtr MakeSurf(std::span<const Island> islands, Cell corner) {
+    const Field fromShore = TileField(corner, [&](Cell cell) {
+        float distance = 2 * SurfWidth;
         for (const Island& island : islands) {
             distance = std::min(distance, island.land[cell]);
         }
-        return (distance - 0.1f) / SurfWidth;
+        return distance / SurfWidth;
     });
-    const Material water{.color = palette::Water, .shading = Shading::Water};
-
-    AddTiles(parent, fromShore, water, [&](Tile& tile, Cell cell) {
-        const auto [nearest, farthest] = std::minmax({fromShore[cell], fromShore[cell + Clockwise[1]],
-                                                      fromShore[cell + Clockwise[2]], fromShore[cell + Clockwise[3]]});
-        if (nearest < 1.0f && farthest > -0.3f) {
-            tile.AddPolygon(LevelQuad(cell, cell + 1, SeaLevel), Math::Up, [&](Vec3 corner) {
-                return Color::White().WithAlpha(fromShore[Cell(corner.x, corner.z)]).Pack();
+    return MakeTile(corner, [&](Tile& tile, Cell cell) {
+        if (fromShore[cell] > -1.0f && fromShore[cell] < 1.9f) {
+            tile.AddPolygon(LevelQuad(cell, cell + 1, SeaLevel), Math::Up, [&](Vec3 at) {
+                return Color::White().WithAlpha(fromShore.At({at.x, at.z})).Pack();
             });
         }
     });
+}
+
+}  // namespace
+
+void AddGround(Node& parent, const SharedIslands& islands) {
+    for (const Island& each : *islands) {
+        const std::shared_ptr<const Island> island(islands, &each);
+        const auto addTiles = [&](const Material& material, auto* layersOf) {
+            AddTiles(parent, each.land.First(), each.land.Last(), each.region.height, material,
+                     [=](Cell corner) { return MakeTile(corner, layersOf(*island, corner)); });
+        };
+        addTiles({}, LandLayers);
+        addTiles(kit::finish::Glowing, GlowingLayers);
+    }
+}
+
+void AddSea(Node& parent, const SharedIslands& islands) {
+    constexpr float Reach = Layout::MapSide / 2 + 12.0f;
+    const Material water{.color = palette::Water, .shading = Shading::Water};
+    AddTiles(parent, Cell(Layout::Center - Reach), Cell(Layout::Center + Reach), SeaLevel, water,
+             [islands](Cell corner) { return MakeSurf(*islands, corner); });
+
     Tile openSea;
     openSea.AddPolygon(LevelQuad(Layout::Center - Layout::MapSide, Layout::Center + Layout::MapSide, SeaLevel - 0.02f),
                        Math::Up, Color::White());
-    openSea.MoveTo(parent, water);
+    parent.Add<MeshRenderer>(openSea.ToMesh(), water);
 }
 
 }  // namespace Zentoria::Content::scenery

@@ -1,6 +1,7 @@
 #include "content/world/scenery/Island.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Zentoria::Content::scenery {
 namespace {
@@ -9,6 +10,8 @@ constexpr int Margin = 9;  ///< Room for the rim and the surf.
 constexpr float Rim = 3.1f;
 constexpr float RimAtLeaps = 0.55f;
 constexpr float BankGap = 0.75f;
+constexpr float LandmarkGround = 2.7f;
+constexpr float LandmarkSpacing = 24.0f;
 
 /// The distance from the nearest capsule; only roughly right beyond `reach`.
 Field Distances(const Rect& bounds, std::span<const Layout::Capsule> capsules, float reach) {
@@ -52,6 +55,28 @@ float BeyondBorders(const Layout::Region& region, Vec2 point) {
     return beyond;
 }
 
+/// Just north of clearings, where one walks up to them and they hide nothing.
+std::vector<Vec2> FindLandmarkSpots(const Layout::Region& region, const Field& walkable) {
+    constexpr float Setback = 2.4f;
+    std::vector<Layout::Capsule> widestFirst = region.ground;
+    std::ranges::stable_sort(widestFirst, std::greater(), &Layout::Capsule::radius);
+    std::vector<Vec2> spots;
+    for (const Layout::Capsule& clearing : widestFirst) {
+        for (const float heading : {0.0f, 30.0f, -30.0f}) {
+            const Vec3 way = Math::FromHeading(heading);
+            const Vec2 at = clearing.from + Vec2(way.x, way.z) * (clearing.radius + Setback);
+            const auto isNear = [&](Vec2 other) { return Math::Distance(at, other) < LandmarkSpacing; };
+            if (walkable.At(at) > Setback - 0.2f && walkable.At(at + Vec2(0.0f, 2.5f)) > 0.5f &&
+                BeyondBorders(region, at) < -LandmarkGround &&
+                (region.height > 0.0f || at.y < Layout::CliffZ - LandmarkGround) &&
+                !Layout::IsTaken(at, LandmarkGround) && std::ranges::none_of(spots, isNear)) {
+                spots.push_back(at);
+            }
+        }
+    }
+    return spots;
+}
+
 Field FindPonds(const Field& land) {
     Field isSea = land.Alike([](Cell) { return 0.0f; });
     for (std::vector<Cell> open{land.First()}; !open.empty();) {
@@ -63,8 +88,11 @@ Field FindPonds(const Field& land) {
         }
     }
     return land.Alike([&](Cell cell) {
+        if (isSea[cell] > 0.0f || land[cell] < -2.0f) {
+            return 3.0f;
+        }
         const Vec2 offshore = Vec2(cell) + land.Outward(cell) * (0.5f - std::min(land[cell], 0.0f));
-        return isSea[cell] > 0.0f || isSea.At(offshore) > 0.0f ? 3.0f : -land[cell] - 0.4f;
+        return isSea.At(offshore) > 0.0f ? 3.0f : -land[cell] - 0.4f;
     });
 }
 
@@ -77,8 +105,14 @@ Island::Island(const Layout::Region& plan) : region(plan), walkable(Distances(pl
         const Vec2 meander = 0.8f * Vec2(Noise(point / 5.0f, 4), Noise(point / 5.0f, 5));
         return straightTrails.At(point + meander) + 0.2f * Noise(point, 6);
     });
-    land =
-        walkable.Alike([&](Cell cell) { return std::max(walkable[cell] - RimWidth(cell), BeyondBorders(plan, cell)); });
+    landmarks = FindLandmarkSpots(plan, walkable);
+    land = walkable.Alike([&](Cell cell) {
+        float distance = walkable[cell] - RimWidth(cell);
+        for (const Vec2& spot : landmarks) {
+            distance = std::min(distance, Math::Distance(spot, Vec2(cell)) - LandmarkGround);
+        }
+        return std::max(distance, BeyondBorders(plan, cell));
+    });
     bank = walkable.Alike([&](Cell cell) {
         return std::max(BankGap + 0.2f * Noise(Vec2(cell) / 1.5f, 7) - walkable[cell], land[cell] + 0.35f);
     });

@@ -14,6 +14,7 @@ struct Island {
     explicit Island(const Layout::Region& plan);
 
     const Layout::Region& region;
+    std::vector<Vec2> landmarks;  ///< The land and its bank make room for them.
     Field walkable;
     Field trails;
     Field land;  ///< Out to the cliffs.

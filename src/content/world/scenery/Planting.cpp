@@ -13,8 +13,7 @@ namespace Zentoria::Content::scenery {
 namespace {
 
 constexpr float BatchSide = 8.0f;
-constexpr float LandmarkRadius = 1.4f;
-constexpr float LandmarkSpacing = 26.0f;
+constexpr float LandmarkRadius = 1.9f;
 constexpr float TallRadius = 0.85f;
 constexpr float LowRadius = 0.55f;
 /// How far north a tree hides the ground from the camera.
@@ -46,22 +45,13 @@ private:
     };
 
     void PlantLandmarks() {
-        Scatter(1.0f, [&](Vec2 at) {
-            // Just north of a clearing, where one walks up to it.
-            const bool isInView = _island.walkable.At(at - Vec2(0.0f, 3.6f)) < 0.0f;
-            if (isInView && !WouldHideGround(at) && HasRoom(at, LandmarkRadius, LandmarkRadius) &&
-                IsClear(at, LandmarkSpacing)) {
-                Stand(_props.landmarks, at, 1.0f, LandmarkRadius + 0.3f, kit::finish::TallScenery);
-            }
-        });
-        // Nothing grows up in front of them.
-        for (const Footprint& landmark : std::vector(_footprints)) {
-            _footprints.push_back({landmark.at - Vec2(0.0f, LandmarkRadius), 1.0f});
+        for (const Vec2& at : _island.landmarks) {
+            Stand(_props.landmarks, at, 1.0f, LandmarkRadius, kit::finish::TallScenery);
         }
     }
 
     void PlantTall() {
-        Scatter(1.35f, [&](Vec2 at) {
+        Scatter(1.5f, [&](Vec2 at) {
             if (HasRoom(at, 0.4f, TallRadius) && !WouldHideGround(at) && Noise(at / 5.0f, 20) > -0.55f) {
                 Stand(_props.tall, at, _rng.Range(0.8f, 1.15f), TallRadius, kit::finish::TallScenery);
             }
@@ -69,7 +59,7 @@ private:
     }
 
     void PlantLow() {
-        Scatter(1.25f, [&](Vec2 at) {
+        Scatter(0.85f, [&](Vec2 at) {
             if (HasRoom(at, 0.3f, LowRadius)) {
                 Stand(_props.low, at, _rng.Range(0.75f, 1.15f), LowRadius, kit::finish::Scenery);
             }
@@ -77,17 +67,17 @@ private:
     }
 
     void PlantLitter() {
-        Scatter(1.15f, [&](Vec2 at) {
+        Scatter(1.0f, [&](Vec2 at) {
             const float bank = _island.bank.At(at);
             const float trail = _island.trails.At(at);
             if (_island.land.At(at) > -0.4f || std::abs(bank) < 0.3f || std::abs(trail) < 0.3f) {
                 return;
             }
             // Lush at the foot of the bank, and in drifts elsewhere.
-            const float lushness = bank < 1.3f ? 0.6f : 0.33f + 0.45f * Noise(at / 2.5f, 21);
-            if (_rng.Value() < (trail < 0.0f ? 0.25f : lushness) && !Layout::IsTaken(at, -0.6f)) {
+            const float lushness = bank < 1.3f ? 0.6f : 0.36f + 0.55f * Noise(at / 2.5f, 21);
+            if (_rng.Value() < (trail < 0.0f ? 0.3f : lushness) && !Layout::IsTaken(at, -1.6f)) {
                 Put(trail < 0.0f ? _props.onTrails : _props.litter, at, bank < 0.0f ? BankHeight : 0.0f,
-                    _rng.Range(0.75f, 1.2f), Underfoot);
+                    _rng.Range(0.85f, 1.4f), Underfoot);
             }
         });
     }

@@ -26,7 +26,7 @@ Shape Bead(float radius, Color color) {
 }
 
 Shape Tuft(Color root, Color tip, float height) {
-    const Shape blade = Lathe({{0.06f, 0}, {0, height}}, 3).Gradient(root, tip);
+    const Shape blade = Lathe({{0.075f, 0}, {0, height}}, 3).Gradient(root, tip);
     Shape tuft = blade.Scaled(1.2f) + blade.Turned(28, 0, 0).At(0, 0, 0.06f).Around(3);
     // Lit like the ground that it grows from.
     for (Shape::Vertex& vertex : tuft.vertices) {

@@ -27,14 +27,14 @@ PropSet Meadow() {
     const Color blades = Hex(0x4fa843);
     const Shape log = Carved(Cylinder(0.24f, 1.2f, 6), Wood) + Disc(0.19f, 6).Paint(CutWood).At(0, 1.205f, 0);
     return {.landmarks = {Windmill()},
-            .tall = {{Pine(Hex(0x4cc068), Hex(0x23804f), 3), 3}, {Pine(Hex(0x3fb072), Hex(0x1f7355), 4), 2}},
+            .tall = {{Pine(Hex(0x5fd070), Hex(0x2c9655), 3), 3}, {Pine(Hex(0x4cc482), Hex(0x268a60), 4), 2}},
             .low = {{Bush(Foliage, 1), 3},
                     {Bush(Hex(0x6cc447), 3), 2},
                     {Bush(Hex(0x3f9f55), 5) + Blooms(Cream), 1.5f},
                     {Boulder(Stone, Hex(0xb9c3d4), 1)},
                     {log.Turned(90, 0, 0).At(0, 0.2f, -0.6f) + Toadstools(Danger, Cream).At(0.42f, 0, 0), 0.5f},
                     {Toadstools(Danger, Cream).Scaled(2.2f), 0.4f}},
-            .litter = {{Tuft(blades, Hex(0x72c648)), 7},
+            .litter = {{Tuft(Hex(0x3f9a42), Hex(0x62bb45)), 7},
                        {Flowers(White, Gold, blades), 1.5f},
                        {Flowers(Flame, Fire, blades)},
                        {Flowers(Hex(0xff8fb0), Cream, blades), 0.6f},
@@ -93,7 +93,7 @@ PropSet Desert() {
 }
 
 Prop Crypt() {
-    const Color wall = Hex(0x9a9cc0);
+    const Color wall = Hex(0xb8bad4);
     const Shape cross = Block({0.12f, 0.7f, 0.12f}, Steel) + Block({0.42f, 0.12f, 0.12f}, Steel).At(0, 0.38f, 0);
     const Shape arch = Extrude(Symmetric({{0.38f, 0}, {0.38f, 0.8f}, {0, 1.15f}}), 0.1f);
     return Prop(Block({2.3f, 0.25f, 2.3f}, Iron) + Block({1.8f, 1.7f, 1.6f}, wall) +
@@ -113,18 +113,18 @@ Prop JackOLantern() {
 }
 
 PropSet HauntedWood() {
-    const Color stone = Hex(0xa3a6c8);
+    const Color stone = Hex(0xc4c6dc);
     const Color wisp = Hex(0x6ff5d0);
     const Shape slab = Extrude(Symmetric({{0.32f, 0}, {0.32f, 0.62f}, {0.16f, 0.84f}}), 0.2f);
     const Shape grave =
         Carved(slab, stone) + Block({0.34f, 0.05f, 0.03f}, Iron).At(0, 0.38f, -0.1f).Repeated(2, {0, 0.14f, 0});
     const Shape cross = Block({0.17f, 1.0f, 0.15f}, stone) + Block({0.62f, 0.17f, 0.14f}, stone).At(0, 0.58f, 0);
     return {.landmarks = {Crypt()},
-            .tall = {{DeadTree(Hex(0x54405e)), 2, Bead(0.14f, wisp).At(0.7f, 1.0f, 0.1f)},
-                     {DeadTree(Hex(0x7a6484)).Flipped(), 1.5f},
-                     {Pine(Hex(0x3f8088), Hex(0x27405e), 4).Scaled(0.8f, 1, 0.8f).Bent({0.5f, 0, 0}), 2}},
-            .low = {{Bush(Hex(0x3d6a7c), 2), 2},
-                    {Bush(Hex(0x7458ac), 4), 2},
+            .tall = {{DeadTree(Hex(0x8a6878)), 2, Bead(0.14f, wisp).At(0.7f, 1.0f, 0.1f)},
+                     {DeadTree(Hex(0xa890a8)).Flipped(), 1.5f},
+                     {Pine(Hex(0x62b8a8), Hex(0x33687c), 4).Scaled(0.8f, 1, 0.8f).Bent({0.5f, 0, 0}), 2}},
+            .low = {{Bush(Hex(0x4a9090), 2), 2},
+                    {Bush(Hex(0x9470cc), 4), 2},
                     Prop(grave.Turned(6, 0, 5), 1.5f).Facing(),
                     Prop(cross.Turned(4, 0, -9)).Facing(),
                     JackOLantern(),
@@ -233,7 +233,7 @@ Prop Vent(float size, float frequency) {
 }
 
 PropSet Volcano() {
-    const Color rock = Hex(0x5a4e6a);
+    const Color rock = Hex(0x6a6080);
     const auto column = [&](float height) { return Capped(Cylinder(0.42f, height, 6), rock, Hex(0x8d7f98)); };
     const Shape columns = column(2.2f) + column(1.5f).At(0.7f, 0, 0.1f) + column(0.9f).At(0.2f, 0, -0.68f);
     const Shape embers = Crack(Lava, 0.05f) + Crack(Gold, 0.035f).Scaled(0.55f).At(0, 0.006f, 0);

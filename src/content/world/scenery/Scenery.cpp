@@ -9,16 +9,14 @@ namespace Zentoria::Content {
 
 void AddScenery(Node& parent) {
     using namespace scenery;
-    const std::vector<Island> islands(Layout::Regions().begin(), Layout::Regions().end());
+    const auto islands =
+        std::make_shared<const std::vector<Island>>(Layout::Regions().begin(), Layout::Regions().end());
     Node& root = parent.AddChild("Scenery");
-    Node& ground = root.AddChild("Ground");
-    for (const Island& island : islands) {
-        AddGround(ground, island);
-    }
+    AddGround(root.AddChild("Ground"), islands);
     Node& sea = root.AddChild("Sea");
     AddSea(sea, islands);
     sea.Add<Atmosphere>();
-    AddProps(root.AddChild("Props"), islands);
+    AddProps(root.AddChild("Props"), *islands);
 }
 
 }  // namespace Zentoria::Content

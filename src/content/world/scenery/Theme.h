@@ -15,8 +15,8 @@ struct Theme {
     Color bankSide;
     Color cliff;
     Color sea;
-    Color pondShore{};  ///< Ponds high above the sea glow in these two.
-    Color pond{};
+    Color pondShore;
+    Color pond;
     Lighting light{};
     bool hasLava = false;
 };
