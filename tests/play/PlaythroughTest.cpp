@@ -1,3 +1,6 @@
+#include "data/currency/UserCurrencyManager.h"
+#include "drive/Widgets.h"
+#include "engine/ui/Text.h"
 #include "play/PlayTest.h"
 
 namespace Zentoria {
@@ -32,6 +35,31 @@ TEST_F(PlaythroughTest, RandomTapsLeaveTheTutorialPlayable) {
         Do("monkey 20");
         Do(fmt::format("play quest {}", quest));
     }
+}
+
+TEST_F(PlaythroughTest, TheOfferAppearsAndPaysWhatItShowed) {
+    Launch();
+    Do("play quest 25");
+    const Node& offer = *Scenes::FindNode("BTN_Offer");
+    ASSERT_TRUE(RunUntil([&] { return Drive::Widgets::PressPoint(offer).has_value(); }, 300.0));
+    Wait(2.0);
+    const auto wealth = [] {
+        std::int64_t sum = UserCurrencyManager::Gold() + UserCurrencyManager::Gem();
+        for (const auto& [kind, amount] : UserCurrencyManager::GetAllStackableItemAmount()) {
+            sum += amount;
+        }
+        return sum;
+    };
+    const std::vector<Text*> labels = offer.GetAllInChildren<Text>();
+    const std::int64_t before = wealth();
+
+    Tap("BTN_Offer");
+    Wait(4.0);
+    Tap("BTN_CloseAd");
+    Wait(1.0);
+
+    const std::string paid = std::to_string(wealth() - before);
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const Text* label) { return label->GetText() == paid; })) << paid;
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ Session::~Session() {
 
 Json Session::Execute(std::string_view line) {
     try {
+        _gathersEveryFrame = true;
         line = Strings::Trim(line);
         const std::string_view name = line.substr(0, line.find_first_of(" \t"));
         const Command& command = FindCommand(name);
@@ -151,8 +152,14 @@ void Session::Tap(Vec2 position) {
 
 const RenderFrame& Session::GatherFrame() {
     // What the last frame gathered may have been destroyed at its end.
-    Gather();
+    _frame.Gather();
     return _frame;
+}
+
+void Session::Gather() {
+    if (_gathersEveryFrame) {
+        _frame.Gather();
+    }
 }
 
 Platform::GlRenderer& Session::Graphics() {

@@ -63,6 +63,8 @@ public:
     void Tap(Vec2 position);
     bool IsPressing() const { return _finger.has_value(); }
 
+    /// Frames are a third quicker without gathering what they would draw, but their `FrameStats` then leave that out.
+    void SetGathersEveryFrame(bool gathers) { _gathersEveryFrame = gathers; }
     /// What would be drawn now.
     const RenderFrame& GatherFrame();
     /// The frames since the last call.
@@ -73,13 +75,14 @@ public:
 private:
     struct Studio;
 
-    void Gather() { _frame.Gather(); }
+    void Gather();
 
     /// The wall clock's ticks. Other threads read it, perhaps after the session has ended.
     std::shared_ptr<std::atomic<std::int64_t>> _wallClock;
     std::int64_t _frames = 0;
     std::optional<Vec2> _finger;
     bool _hasFailed = false;
+    bool _gathersEveryFrame = true;
     FrameStats _stats;
     RenderFrame _frame;
     std::unique_ptr<Studio> _studio;

@@ -27,12 +27,16 @@ namespace {
 using Wallet = UserCurrencyManager;
 using Price = std::vector<CurrencyInfo>;
 
-constexpr double PatienceSeconds = 600.0;  ///< Without any progress in a quest.
+constexpr double PatienceSeconds = 1800.0;  ///< Without any progress in a quest.
 constexpr double ShoppingInterval = 20.0;
-constexpr double TrainingSeconds = 60.0;
+constexpr double TrainingSeconds = 120.0;
 constexpr int BonfireId = 1;
 constexpr int SmithyId = 3;
-constexpr int TooManySpares = 8;
+constexpr int SubWeaponLag = 3;  ///< Levels.
+constexpr int TooManySpares = 5;
+constexpr E_AbilityType Abilities[] = {E_AbilityType::Power,       E_AbilityType::Hp,      E_AbilityType::Cargo,
+                                       E_AbilityType::AttackSpeed, E_AbilityType::HPRegen, E_AbilityType::Crit_Rate,
+                                       E_AbilityType::MoveSpeed};
 
 /// A side quest comes first.
 QuestInstancePtr CurrentQuest() {
@@ -90,6 +94,24 @@ Price PriceOf(const QuestInstance& quest) {
     }
 }
 
+/// The lesser abilities are bought only while they are cheap beside power.
+bool IsWorthTraining(E_AbilityType ability) {
+    if (!AbilityManager::IsPurchasable(ability)) {
+        return false;
+    }
+    const auto& row =
+        *AbilityLevelUpCostInfo::GetAbilityLevelUpCostData(ability, AbilityManager::GetAbilityLevel(ability));
+    const bool isLocked =
+        row.LockCondType != 0 && AbilityManager::GetAbilityLevel(row.LockCondType_Enum) < row.LockCondLevel;
+    return !isLocked &&
+           (ability == E_AbilityType::Hp || row.Cost1_Amount <= TrainingPrice(E_AbilityType::Power).front().Amount);
+}
+
+bool CanLevelUp(int slot) {
+    const WeaponStatusPtr weapon = WeaponManager::GetWeaponStatusAtSlotIndex(slot);
+    return weapon && WeaponManager::CheckEnableUpgradeWeapon(weapon->Rarity(), weapon->Level());
+}
+
 int SpareWeaponCount() {
     return WeaponManager::OwnList().Count() - WeaponManager::SubWeaponCount() - 1;
 }
@@ -139,7 +161,9 @@ void Bot::TakeTurn() {
     if ((CanPay(price) && _hands.FollowArrow()) || _hands.Dismiss() || _hands.Tap("BTN_Complete")) {
         return;
     }
-    if (!quest) {
+    if (hunter.IsCarryingChest()) {
+        FetchChest();
+    } else if (!quest) {
         Grind();
     } else if (quest->IsAchieved() && quest->Quest_Type() == E_QuestType::Sub) {
         VisitGiverOf(quest->ID());
@@ -164,7 +188,7 @@ void Bot::Pursue(const QuestInstance& quest) {
                 break;
             }
             if (_session.Seconds() < _trainUntil) {
-                Grind();
+                Prepare();
             } else {
                 Hunt([param](const EnemyData& enemy) { return enemy.id == param; });
             }
@@ -179,7 +203,13 @@ void Bot::Pursue(const QuestInstance& quest) {
         case Smithy_Gacha: _hands.Draw(); break;
         case UnlockWeaponSlot: Wallet::Level() < NextSlot().RequireLevel ? Grind() : _hands.BuySlot(); break;
         case Weapon_LevelUp:
-        case Weapon_Level_Reached: _hands.LevelUpWeapon(0); break;
+        case Weapon_Level_Reached:
+            if (CanLevelUp(0)) {
+                _hands.LevelUpWeapon(0);
+            } else if (!Earn({GachaManager::Price()})) {
+                _hands.Draw();  // Only a rarer weapon goes higher.
+            }
+            break;
         case Quest_Receive: VisitGiverOf(param); break;
         default: break;  // The guide arrow leads through the rest.
     }
@@ -220,6 +250,14 @@ void Bot::Extend(int buildingId) {
     }
 }
 
+void Bot::Prepare() {
+    const Price power = TrainingPrice(E_AbilityType::Power);
+    const Price health = TrainingPrice(E_AbilityType::Hp);
+    if (!FetchChest() && !OpenChest() && !Earn(power.front().Amount < health.front().Amount ? power : health)) {
+        Grind();
+    }
+}
+
 bool Bot::Improve() {
     if (_session.Seconds() < _nextShopping ||
         !OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenWeaponLevelUp)) {
@@ -236,14 +274,13 @@ bool Bot::Improve() {
     }
     for (int slot = 0; slot < WeaponManager::UnlockedSlotCount(); ++slot) {
         // The main weapon has first call on the scrolls.
-        const WeaponStatusPtr weapon = WeaponManager::GetWeaponStatusAtSlotIndex(slot);
-        if (weapon && weapon->Level() <= MainWeaponLevel() - (slot > 0 ? 4 : 0) &&
-            WeaponManager::CheckEnableUpgradeWeapon(weapon->Rarity(), weapon->Level())) {
+        if (CanLevelUp(slot) && (slot == 0 || WeaponManager::GetWeaponStatusAtSlotIndex(slot)->Level() + SubWeaponLag <=
+                                                  MainWeaponLevel())) {
             _hands.LevelUpWeapon(slot);
         }
     }
-    for (const E_AbilityType ability : {E_AbilityType::Power, E_AbilityType::Hp, E_AbilityType::Cargo}) {
-        if (AbilityManager::IsPurchasable(ability)) {
+    for (const E_AbilityType ability : Abilities) {
+        if (IsWorthTraining(ability)) {
             _hands.Train(ability);
         }
     }

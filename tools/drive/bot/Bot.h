@@ -12,6 +12,9 @@
 namespace Quillfen::Statics {
 struct EnemyData;
 }
+namespace Zentoria::ArcadeWorld::ForCharacter {
+class EnemySpawnGroup;
+}
 namespace Zentoria::ForQuest {
 class QuestInstance;
 }
@@ -22,7 +25,8 @@ namespace Zentoria::Drive {
 /// Each turn it looks at the game afresh and does a moment's work, so it can take over any save at any point.
 class Bot {
 public:
-    explicit Bot(Session& session) : _session(session) {}
+    /// The stage must be loaded.
+    explicit Bot(Session& session);
 
     /// Throws `CommandError`, saying where it stands, when the quests stop moving.
     void PlayUntil(const std::function<bool()>& isDone);
@@ -37,6 +41,8 @@ private:
     void VisitGiverOf(int questId);
     void Erect(int buildingId);
     void Extend(int buildingId);
+    /// Works for chests and training, to do better next time.
+    void Prepare();
     /// Spends what can be spared on getting stronger. False when there is nothing to buy.
     bool Improve();
 
@@ -53,6 +59,7 @@ private:
     bool OpenChest();
 
     Session& _session;
+    std::vector<EnemySpawnGroup*> _groups;
     Walker _walker{_session};
     Hands _hands{_session, _walker};
     Legs _legs{_session, _walker};

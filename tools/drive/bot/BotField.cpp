@@ -50,6 +50,8 @@ bool IsPlain(const EnemyData& enemy) {
 
 }  // namespace
 
+Bot::Bot(Session& session) : _session(session), _groups(Scenes::FindAll<EnemySpawnGroup>()) {}
+
 bool Bot::Earn(const Price& price) {
     for (const auto& [kind, amount] : price) {
         const std::int64_t missing = amount - Wallet::GetStackableItemAmount(kind);
@@ -97,13 +99,12 @@ void Bot::Grind() {
 }
 
 bool Bot::Hunt(const EnemyFilter& isPrey) {
-    const std::vector<EnemySpawnGroup*> groups = Scenes::FindAll<EnemySpawnGroup>();
     const auto suits = [&](const EnemySpawnGroup& group) {
         return group.EnemyData() != nullptr && isPrey(*group.EnemyData()) && _legs.CanReach(group.GetNode().Position());
     };
     const EnemySpawnGroup* group =
-        Nearest(groups, [&](const auto& it) { return !it.EnemyList().empty() && suits(it); });
-    group = group != nullptr ? group : Nearest(groups, suits);
+        Nearest(_groups, [&](const auto& it) { return !it.EnemyList().empty() && suits(it); });
+    group = group != nullptr ? group : Nearest(_groups, suits);
     if (group == nullptr) {
         return false;
     }

@@ -111,13 +111,18 @@ bool Hands::FollowArrow() {
 }
 
 bool Hands::JudgeNewWeapon() {
-    for (const WeaponEquipmentSlotForm* slot : FindWidgets<WeaponEquipmentSlotForm>()) {
-        if (slot->IsSelect()) {
-            const bool isGain = slot->IsEmpty() || slot->GO_ArrowUp->IsActiveSelf();
-            return FollowArrow() || Tap(isGain ? "BTN_Equip" : "BTN_Store");
-        }
+    std::vector<WeaponEquipmentSlotForm*> slots = FindWidgets<WeaponEquipmentSlotForm>();
+    if (slots.empty()) {
+        return false;
     }
-    return false;
+    std::ranges::sort(slots, {}, &SlotFormBase::SlotIndex);
+    const auto gain = std::ranges::find_if(slots, [](const WeaponEquipmentSlotForm* slot) {
+        return !slot->IsLock() && (slot->IsEmpty() || slot->GO_ArrowUp->IsActiveSelf());
+    });
+    if (gain == slots.end()) {
+        return FollowArrow() || Tap("BTN_Store");
+    }
+    return FollowArrow() || ((*gain)->IsSelect() ? Tap("BTN_Equip") : Tap((*gain)->BTN_Equip->GetNode()));
 }
 
 bool Hands::Dismiss() {
@@ -142,14 +147,14 @@ void Hands::Train(E_AbilityType ability) {
 }
 
 void Hands::Draw() {
-    if (Tap("BTN_Forge") && Tap("BTN_Gacha")) {
+    if (Tap("BTN_Forge")) {
         _session.RunUntil([] { return !FindWidgets<WeaponEquipmentSlotForm>().empty(); }, 3.0);
     }
     DismissAll();
 }
 
 void Hands::UpgradeSmithy() {
-    if (Tap("BTN_Forge") && Tap("BTN_Smithy")) {
+    if (Tap("BTN_SmithyUpgrade")) {
         Tap("BTN_LevelUp");
     }
     DismissAll();

@@ -35,7 +35,7 @@ public:
 
 private:
     bool Tap(const Node& node);
-    /// Equips the weapon on show if it beats the weakest in use, and stores it otherwise.
+    /// Puts the weapon on show into the first slot that it improves, or stores it.
     bool JudgeNewWeapon();
 
     Session& _session;
