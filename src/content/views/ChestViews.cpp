@@ -89,10 +89,10 @@ void BuildManagement(Node& root) {
     AddOffer(shop._offers[1], offers, "Silver");
 }
 
-/// Two dimmers deep, so that the screen below does not compete with the reward.
+/// Opaque, so that the screen below does not compete with the reward.
 Piece<Engine::Button> AddRewardBackdrop(Node& root, std::string_view name) {
     Place(root).Fill();
-    Dimmer(root);
+    Picture(root, {}, palette::Ink).Fill();
     return Dimmer(root, name);
 }
 

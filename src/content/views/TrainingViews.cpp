@@ -79,9 +79,9 @@ AbilityListElement& AddAbilityRow(Node& list, E_AbilityType type) {
     auto& row = panel.Add<AbilityListElement>();
     row._abilityType = type;
 
-    auto card = Card(panel, Tone::Primary, 100);
-    row.IMG_Icon = Icon(card).Fill(gap::Normal);
-    row.TMP_Level = Label(card, {}, font::Smallest).At(Align::Bottom, {0, -gap::Tight});
+    auto emblem = Column(panel, 0).Width(124);
+    row.IMG_Icon = Icon(Card(emblem, Tone::Primary, side::Touch)).Fill(gap::Normal - 2);
+    row.TMP_Level = Plain(emblem, {}, font::Smallest);
 
     auto words = Column(panel, 0).Wide().Aligned(Align::Left);
     row.TMP_Title = Plain(words, {}, font::Normal + 2).Wide().Aligned(Align::Left);
@@ -152,7 +152,7 @@ Piece<CostumeForm> AddCostumeForm(Node& grid, std::string_view name) {
     form->RTF_Effect = bonus;
     form->TMP_Effect = bonus.Part<Text>("Value");
     form->IMG_Outline = Highlight(card);
-    form->_equipIcon = EquipMark(card);
+    form->_equipIcon = EquipMark(Layer(card, "Worn").Fill({gap::Normal, 0, 0, side::Normal}));  // Below the name.
     Label(card, "Owned").At(Align::Bottom, {0, gap::Loose});
 
     auto buy = PriceButton(form, fmt::format("BTN_Buy{}", name), {})

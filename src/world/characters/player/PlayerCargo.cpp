@@ -114,7 +114,9 @@ void Player::DropChest() {
         Node& chest = item->GetNode();
         chest.SetParent(BattleManager::TF_Layer_Effect);
         chest.SetRotation(Math::Identity);
-        item->SpitOut(chest.Position(), 1.0f);
+        chest.SetLocalScale(1.0f);
+        // It lands at the height that it starts from, and at that of his head he could not reach it.
+        item->SpitOut(Position(), 1.0f);
     }
 }
 
