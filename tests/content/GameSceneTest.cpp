@@ -53,5 +53,19 @@ TEST_F(GameSceneTest, TheStakesHoldANewcomerUntilHeHasTheDagger) {
     EXPECT_FALSE(CanWalk(Layout::Start, Layout::Elder)) << "The camp is open before the first fight";
 }
 
+TEST_F(GameSceneTest, AHunterWhoQuitBesideATreeChopsOnAfterTheRestart) {
+    const auto wood = [this] { return State()["cargo"].value("Stackable_Wood", 0); };
+    EarlierRun([&] {
+        Do("play quest 6");
+        while (wood() == 0 && State()["quest"] == 6) {
+            Do("play 0.5");
+        }
+        notes["wood"] = wood();
+    });
+    Launch();
+    Wait(8);
+    EXPECT_GT(wood(), notes["wood"].get<int>());
+}
+
 }  // namespace
 }  // namespace Zentoria

@@ -12,6 +12,7 @@
 #include "economy/interaction/EdibleItemBase.h"
 #include "economy/interaction/InteractionPlace.h"
 #include "economy/stackables/StackableItemBase.h"
+#include "engine/physics/Collider.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/Exrensions.h"
@@ -101,6 +102,9 @@ void WorldManager::LoadStage(Player& player, World& world) {
     StackableItemBase::SetCollecter(&player);
     EdibleItemBase::SetTargetCollecter(&player);
     EnemySpawnGroup::SetPlayer(&player);
+    // He has stood at his saved place for a frame, while the triggers there did not know him. Let him enter again.
+    player.Collider()->SetEnabled(false);
+    player.Collider()->SetEnabled(true);
     MinimapManager::Remap(&player.GetNode(), _tf_WorldCenter);
     world.Init();
     BattleManager::ResetBattle(&world);
