@@ -204,6 +204,7 @@ void Bot::Pursue(const QuestInstance& quest) {
         case UnlockWeaponSlot: Wallet::Level() < NextSlot().RequireLevel ? Grind() : _hands.BuySlot(); break;
         case Weapon_LevelUp:
         case Weapon_Level_Reached:
+            Rearm();
             if (CanLevelUp(0)) {
                 _hands.LevelUpWeapon(0);
             } else if (!Earn({GachaManager::Price()})) {
@@ -258,6 +259,21 @@ void Bot::Prepare() {
     }
 }
 
+void Bot::Rearm() {
+    for (int slot = 0; slot < WeaponManager::UnlockedSlotCount(); ++slot) {
+        const WeaponStatusPtr held = WeaponManager::GetWeaponStatusAtSlotIndex(slot);
+        WeaponStatusPtr best = held;
+        for (const auto& [uniqueId, weapon] : WeaponManager::OwnList()) {
+            if (!WeaponManager::IsEquipped(uniqueId) && (!best || weapon->Rarity() > best->Rarity())) {
+                best = weapon;
+            }
+        }
+        if (best != held) {
+            _hands.Replace(slot, best->WeaponId());
+        }
+    }
+}
+
 bool Bot::Improve() {
     if (_session.Seconds() < _nextShopping ||
         !OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenWeaponLevelUp)) {
@@ -269,6 +285,7 @@ bool Bot::Improve() {
     if (CanPay({GachaManager::Price()})) {
         _hands.Draw();
     }
+    Rearm();
     if (SpareWeaponCount() >= TooManySpares) {
         _hands.RecycleSpares();
     }

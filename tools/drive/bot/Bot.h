@@ -43,6 +43,8 @@ private:
     void Extend(int buildingId);
     /// Works for chests and training, to do better next time.
     void Prepare();
+    /// Puts spares to use that are rarer than what he wields.
+    void Rearm();
     /// Spends what can be spared on getting stronger. False when there is nothing to buy.
     bool Improve();
 

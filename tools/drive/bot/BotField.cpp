@@ -78,6 +78,7 @@ void Bot::Gather(E_StackableItemType kind) {
         const CurrencyInfo draw = GachaManager::Price();
         if (kind != draw.CostType && Wallet::CheckStackableItemEnough(draw.CostType, draw.Amount)) {
             _hands.Draw();
+            Rearm();
             _hands.RecycleSpares();
         } else if (!FetchChest() && !OpenChest()) {
             Grind();

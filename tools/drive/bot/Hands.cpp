@@ -1,5 +1,6 @@
 #include "drive/bot/Hands.h"
 
+#include "data/statics/WeaponData.h"
 #include "drive/Session.h"
 #include "drive/Walker.h"
 #include "drive/Widgets.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
+#include "gear/inventory/WeaponOwnForm.h"
 #include "gear/result/WeaponEquipmentSlotForm.h"
 #include "gear/weapons/WeaponManager.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
@@ -169,7 +171,25 @@ void Hands::BuySlot() {
 
 void Hands::LevelUpWeapon(int slot) {
     if (Tap("BTN_Weapon") && Tap(fmt::format("BTN_Slot{}", slot))) {
-        Tap("BTN_Upgrade");
+        if (Tap("BTN_Upgrade") && WeaponManager::IsMainSlot(slot)) {
+            Tap("BTN_UpgradeMax");
+        }
+    }
+    DismissAll();
+}
+
+void Hands::Replace(int slot, int weaponId) {
+    const std::string slotButton = fmt::format("BTN_Slot{}", slot);
+    if (Tap("BTN_Weapon") && Tap(slotButton) && Tap("BTN_Downgrade")) {
+        Tap("BTN_ConfirmDowngrade");
+    }
+    DismissAll();
+    const auto open = [&](const WeaponOwnForm* form) {
+        return form->Def() != nullptr && form->Def()->id == weaponId &&
+               Tap(*form->GetNode().FindDescendant("BTN_OwnWeapon"));
+    };
+    if (Tap("BTN_Weapon") && std::ranges::any_of(FindWidgets<WeaponOwnForm>(), open) && Tap("BTN_Equip")) {
+        Tap(slotButton);
     }
     DismissAll();
 }

@@ -31,6 +31,8 @@ public:
     void UpgradeSmithy();
     void BuySlot();
     void LevelUpWeapon(int slot);
+    /// Takes the levels back from the slot's weapon and puts a spare of that kind in its place.
+    void Replace(int slot, int weaponId);
     void RecycleSpares();
 
 private:
