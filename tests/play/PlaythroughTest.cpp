@@ -1,6 +1,8 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "drive/Widgets.h"
+#include "drive/bot/Bot.h"
 #include "engine/ui/Text.h"
+#include "meta/tutorial/OnBoardingManager.h"
 #include "play/PlayTest.h"
 
 namespace Zentoria {
@@ -21,9 +23,15 @@ TEST_P(TutorialTest, LeadsFromAnEmptyFolderToTheFirstBoss) {
 INSTANTIATE_TEST_SUITE_P(Seeds, TutorialTest, testing::Range(1, 6));
 
 TEST_F(PlaythroughTest, NoLessonIsStrandedByARestart) {
-    for (int quest = 2; quest < FirstBossQuest; ++quest) {
-        EarlierRun([this, quest] { Do(fmt::format("play quest {}", quest)); });
-        ASSERT_FALSE(HasFailure()) << "on the way to quest " << quest;
+    notes = {{"steps", Json::array()}, {"quest", 1}};
+    while (notes["quest"] < FirstBossQuest) {
+        EarlierRun([this] {
+            const auto step = [] { return Enum::ToInt(OnBoardingManager::CurrentStep()); };
+            Drive::Bot(Game()).PlayUntil([&] { return std::ranges::count(notes["steps"], Json(step())) == 0; });
+            notes["steps"].push_back(step());
+            notes["quest"] = State()["quest"];
+        });
+        ASSERT_FALSE(HasFailure()) << notes;
     }
     Launch();
     EXPECT_EQ(Do("play stage 2")["quest"], FirstBossQuest);
@@ -60,6 +68,15 @@ TEST_F(PlaythroughTest, TheOfferAppearsAndPaysWhatItShowed) {
 
     const std::string paid = std::to_string(wealth() - before);
     EXPECT_TRUE(std::ranges::any_of(labels, [&](const Text* label) { return label->GetText() == paid; })) << paid;
+}
+
+TEST_F(PlaythroughTest, TheQuestsLeadToTheLastBoss) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "Three hours of play take too long under a sanitizer.";
+#endif
+    Launch();
+    Do("play end");
+    EXPECT_EQ(State()["stage"], 6);
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ void WorldManager::LoadStage(Player& player, World& world) {
 
     if (!OnBoardingManager::AppFirstStarted()) {
         player.FirstGameStartSetting();
+        ReserveSave();  // Or a restart would find him at the origin, shut out from the dagger.
         CameraManager::TrackTargetImmediately();
         QuestManager::ReceiveQuest(FirstQuest);
         OnBoardingManager::SetAppFirstStarted(true);
