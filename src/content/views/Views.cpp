@@ -3,6 +3,7 @@
 #include "content/views/BattleViews.h"
 #include "content/views/BuildingViews.h"
 #include "content/views/CargoViews.h"
+#include "content/views/CheatViews.h"
 #include "content/views/ChestViews.h"
 #include "content/views/CounterViews.h"
 #include "content/views/GameCanvas.h"
@@ -30,6 +31,7 @@ void RegisterViews() {
     RegisterChestViews();
     RegisterTrainingViews();
     RegisterWeaponViews();
+    RegisterCheatViews();
 }
 
 }  // namespace Zentoria::Content

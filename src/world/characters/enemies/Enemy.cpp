@@ -1,5 +1,6 @@
 #include "world/characters/enemies/Enemy.h"
 
+#include "meta/cheats/DPSManager.h"
 #include "battle/TotalPowerManager.h"
 #include "battle/numbers/DmgFontManager.h"
 #include "battle/skills/EnemySkillContainer.h"
@@ -220,7 +221,7 @@ void Enemy::_OnDamaged(std::int64_t amount, CharacterBase* attackerUnit, bool is
         StartAngryAt(*attackerUnit);
     }
     DmgFontManager::CreateDmgFont(*this, amount, isCrit, isSubWeaponAttack);
-    // TODO(meta): DPSManager::RegistDamage(amount)
+    DPSManager::RegistDamage(amount);
     _skin->StartHitMaterialFx();
 }
 
