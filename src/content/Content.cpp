@@ -7,6 +7,7 @@
 #include "content/economy/Pickups.h"
 #include "content/effects/BattleEffects.h"
 #include "content/kit/ui/Icons.h"
+#include "content/kit/ui/LoadingOverlay.h"
 #include "content/kit/ui/Toast.h"
 #include "content/models/Models.h"
 #include "content/scenes/BattleLayers.h"
@@ -39,6 +40,7 @@ void RegisterAll() {
     RegisterConfigData();
     RegisterCameraRig();
     kit::RegisterToast();
+    kit::RegisterLoadingOverlay();
     RegisterModels();
     RegisterBattleLayers();
     RegisterBattleEffects();

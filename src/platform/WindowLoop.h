@@ -22,6 +22,8 @@ public:
     void Run();
     /// Writes the present frame as a PNG file. Throws `PlatformError`.
     void SaveScreenshot(const std::filesystem::path& file);
+    /// What the camera sees now.
+    Engine::Bitmap Photograph(const Engine::Camera& camera) { return _renderer.Capture(_frame.GatherOnly(camera), {}); }
 
 private:
     void Handle(const SDL_Event& event);

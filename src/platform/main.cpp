@@ -7,8 +7,10 @@
 #include "content/Content.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "foundation/debug/ScreenShotUtil.h"
 #include "platform/CurlTransport.h"
 #include "platform/Host.h"
+#include "platform/ImageCodec.h"
 #include "platform/LinuxDevice.h"
 #include "platform/OpenAlOutput.h"
 #include "platform/WindowLoop.h"
@@ -34,6 +36,8 @@ void Play(const std::filesystem::path& dataFolder) {
     Http::Install(std::make_unique<CurlTransport>());
 
     Quillfen::Core::LaunchOptions::Current().saveScreenshot = std::bind_front(&WindowLoop::SaveScreenshot, &loop);
+    Quillfen::Util::ScreenShotUtil::GetDarkroom() = {std::bind_front(&WindowLoop::Photograph, &loop),
+                                                     ImageCodec::SavePng};
     Scenes::Load(0);
     loop.Run();
 }

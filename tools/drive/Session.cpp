@@ -13,7 +13,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Input.h"
+#include "foundation/debug/ScreenShotUtil.h"
 #include "platform/Host.h"
+#include "platform/ImageCodec.h"
 #include "platform/LinuxDevice.h"
 #include "platform/Window.h"
 #include "platform/gl/GlRenderer.h"
@@ -49,6 +51,9 @@ Session::Session(const Options& options) : _wallClock(std::make_shared<std::atom
     DateTime::SetClock([ticks = _wallClock] { return DateTime{*ticks}; });
     Random() = Rng(options.seed);
     Quillfen::Core::LaunchOptions::Current().developerBuild = options.developerBuild;
+    Quillfen::Util::ScreenShotUtil::GetDarkroom() = {
+        [this](const Camera& camera) { return Graphics().Capture(_frame.GatherOnly(camera), {}); },
+        Platform::ImageCodec::SavePng};
 
     Content::RegisterAll();
     if (Scenes::Count() > 0) {
@@ -61,6 +66,7 @@ Session::Session(const Options& options) : _wallClock(std::make_shared<std::atom
 Session::~Session() {
     Application::OnDraw() -= {this, &Session::Gather};
     Application::Quit();
+    Quillfen::Util::ScreenShotUtil::GetDarkroom() = {};
 }
 
 Json Session::Execute(std::string_view line) {

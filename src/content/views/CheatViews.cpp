@@ -129,8 +129,9 @@ void BuildUtilPage(CheatView& view, Node& page) {
 
 void BuildCheatView(Node& root) {
     auto& view = kit::Place(root).Fill().Add<CheatView>();
-    view.BTN_CheatOn =
-        SmallButton(kit::SafeArea(root), "BTN_CheatOn", "DEV", Tone::Dark).Size(96.0f, 64.0f).At(Align::Top, {64.0f, 16.0f});
+    view.BTN_CheatOn = SmallButton(kit::SafeArea(root), "BTN_CheatOn", "DEV", Tone::Dark)
+                           .Size(96.0f, 64.0f)
+                           .At(Align::Right, {16.0f, 0.0f});
 
     view._popup = kit::Layer(root, "Popup");
     const kit::Window screen = kit::FullScreen(*view._popup, "Cheats");
@@ -154,8 +155,12 @@ void BuildGrowthPreset(Node& root) {
 
 void BuildDPSView(Node& root) {
     auto& view = kit::Place(root).Fill().Add<DPSView>();
-    const auto plate =
-        kit::Shade(kit::SafeArea(root)).AsColumn(0.0f).Pad(kit::gap::Normal).Width(300.0f).HugHeight().At(Align::Left, {16.0f, 120.0f});
+    const auto plate = kit::Shade(kit::SafeArea(root))
+                           .AsColumn(0.0f)
+                           .Pad(kit::gap::Normal)
+                           .Width(300.0f)
+                           .HugHeight()
+                           .At(Align::Left, {16.0f, 120.0f});
     const auto addLine = [&plate](Ref<Text>& title, Ref<Text>& total) {
         const auto row = kit::Row(plate);
         title = kit::Label(row, {}, kit::font::Small);

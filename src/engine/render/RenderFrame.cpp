@@ -44,6 +44,13 @@ Event<DrawList&>& RenderFrame::OnDrawInterface() {
     return event;
 }
 
+const DrawQueue& RenderFrame::GatherOnly(const Camera& camera) {
+    _viewCount = 0;
+    DrawQueue& view = NextView();
+    Fill(view, camera);
+    return view;
+}
+
 void RenderFrame::Gather() {
     _viewCount = 0;
     for (const Camera* camera : Camera::AllEnabled()) {

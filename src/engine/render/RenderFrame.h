@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Camera;
+
 /// All that is to be drawn in one frame, gathered without a graphics device. A host keeps one, refills it at
 /// `Application::OnDraw`, and hands it to the back end if it has a screen.
 class RenderFrame {
@@ -23,6 +25,8 @@ public:
 
     /// Collects what the cameras and the interface show now. It does not allocate once it is warm.
     void Gather();
+    /// Collects what that one camera shows, and no interface.
+    const DrawQueue& GatherOnly(const Camera& camera);
 
     /// The cameras that draw into textures, then the screen's (which is there even without a camera).
     std::span<const DrawQueue> Views() const { return {_views.data(), _viewCount}; }

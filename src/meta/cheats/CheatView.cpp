@@ -23,11 +23,6 @@ namespace {
 constexpr int AveragedFrames = 10;
 constexpr int MoreMoneyTimes = 100;
 
-std::string PlayTimeText(double seconds) {
-    const auto whole = Math::Truncate<std::int64_t>(seconds);
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
-}
-
 void OpenAllContents() {
     for (const auto& [type, name] : Enum::Members<E_OpenContentsType>) {
         OnBoardingManager::Instance().TryOpenContents(type, true);
@@ -78,7 +73,7 @@ void CheatView::InitChoices() {
     const TemplatePtr origin = Template::Load(PATH_GROWTH_PRESET);
     for (const MilestonePresetData* row : MilestonePresetData::GetAllData()) {
         GrowthPreset* preset = origin->Instantiate<GrowthPreset>(GO_GrowthPreset);
-        preset->GetNode().SetName(fmt::format("Preset{}", row->id));
+        preset->_button->GetNode().SetName(fmt::format("Preset{}", row->id));
         preset->Init(*row, {this, &CheatView::ApplyPreset});
         _presetItems.emplace_back(preset);
     }
@@ -185,6 +180,11 @@ void CheatView::ToggleDebug() {
     } else {
         MemoryHelper::Clear();
     }
+}
+
+std::string CheatView::PlayTimeText(double seconds) {
+    const auto whole = Math::Truncate<std::int64_t>(seconds);
+    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
 }
 
 Routine CheatView::Co_RefreshPlayTime() {

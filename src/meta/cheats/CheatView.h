@@ -40,6 +40,9 @@ public:
     /// Wipes the settings and the saves, and quits.
     static void ResetAllDatas();
 
+    /// Hours, minutes and seconds: "01:02:03".
+    static std::string PlayTimeText(double seconds);
+
     // Set by the template.
     Ref<Node> _popup;
     Ref<Button> BTN_CheatOn, BTN_Close, BTN_Apply, BTN_ResetAll, BTN_GetMoney, BTN_GetMoneyMore, BTN_ResetMoney;

@@ -58,8 +58,16 @@ void GrowthPreset::OnClick() {
     const MilestonePresetData& row = *_data;
     PresetNo = row.id;
     PlayerLevel = row.LV_Player;
-    AbilityLevels = {row.LV_Power, row.LV_Cargo, row.LV_MoveSpeed, row.LV_Hp, row.LV_Crit_Rate, row.LV_AttackSpeed,
-                     row.LV_Crit_Damage, row.LV_HPRegen, row.LV_DoubleAttack_Rate, row.LV_TripleAttack_Rate};
+    AbilityLevels = {row.LV_Power,
+                     row.LV_Cargo,
+                     row.LV_MoveSpeed,
+                     row.LV_Hp,
+                     row.LV_Crit_Rate,
+                     row.LV_AttackSpeed,
+                     row.LV_Crit_Damage,
+                     row.LV_HPRegen,
+                     row.LV_DoubleAttack_Rate,
+                     row.LV_TripleAttack_Rate};
     WeaponLevels = {row.WeaponLevel_1, row.WeaponLevel_2, row.WeaponLevel_3,
                     row.WeaponLevel_4, row.WeaponLevel_5, row.WeaponLevel_6};
     const std::array rarities{row.WeaponRarity_1, row.WeaponRarity_2, row.WeaponRarity_3,

@@ -6,7 +6,6 @@
 
 namespace Zentoria::UI {
 
-
 void DPSManager::Init() {
     _damageList.clear();
     _isInit = true;
@@ -41,7 +40,9 @@ void DPSManager::UpdateList() {
 }
 
 void DPSManager::DropOld(std::int64_t now) {
-    const auto isRecent = [now](const DPSInfo& info) { return info.Time + C_LongDPSSec * TimeSpan::TicksPerSecond >= now; };
+    const auto isRecent = [now](const DPSInfo& info) {
+        return info.Time + C_LongDPSSec * TimeSpan::TicksPerSecond >= now;
+    };
     _damageList.erase(_damageList.begin(), std::ranges::find_if(_damageList, isRecent));
 }
 

@@ -1,6 +1,5 @@
 #include "world/characters/enemies/Enemy.h"
 
-#include "meta/cheats/DPSManager.h"
 #include "battle/TotalPowerManager.h"
 #include "battle/numbers/DmgFontManager.h"
 #include "battle/skills/EnemySkillContainer.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "meta/cheats/DPSManager.h"
 #include "runtime/GlobalEventManager.h"
 #include "runtime/SO_ConfigData.h"
 #include "runtime/TimeManager.h"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "foundation/Quillfen.h"
+
+namespace Quillfen::Util::Quadtree {
+
+/// A cell of a `PointTree`. Only the leaves hold objects, each once.
+template <std::equality_comparable T>
+class PointNode {
+public:
+    static constexpr int CHILD_NODE_SIZE = 4;
+
+    struct Data {
+        T Target;
+        Vec2 Pos;
+    };
+
+    PointNode(Vec2 center, Vec2 size, int depth, int depthLimit)
+        : _center(center), _size(size), _isLastDepth(depth >= depthLimit) {
+        if (!_isLastDepth) {
+            _childNodes.reserve(CHILD_NODE_SIZE);
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                _childNodes.emplace_back(center + corner * size * 0.25f, size * 0.5f, depth + 1, depthLimit);
+            }
+        }
+    }
+
+    Vec2 Center() const { return _center; }
+    Vec3 Size() const { return {_size, 0.0f}; }
+    bool IsLastDepth() const { return _isLastDepth; }
+    /// The edges belong to the cell.
+    bool InBound(Vec2 pos) const {
+        const Vec2 low = _center - _size * 0.5f;
+        const Vec2 high = _center + _size * 0.5f;
+        return low.x <= pos.x && pos.x <= high.x && low.y <= pos.y && pos.y <= high.y;
+    }
+
+    /// Leaves the object in any other leaf: to move one, remove it first.
+    void Add(const T& t, Vec2 pos) {
+        if (_isLastDepth) {
+            const auto held = std::ranges::find(_dataSet, t, &Data::Target);
+            if (held != _dataSet.end()) {
+                held->Pos = pos;
+            } else {
+                _dataSet.push_back({t, pos});
+            }
+        } else if (const auto child = ChildAt(pos)) {
+            _childNodes[*child].Add(t, pos);
+        } else {
+            Log::Error("[Quillfen.Util.Quadtree.Node.Add] 정보를 추가하지 못했습니다. pos: ({:.2f}, {:.2f})", pos.x,
+                       pos.y);
+        }
+    }
+
+    void Remove(const T& t) {
+        std::erase_if(_dataSet, [&t](const Data& data) { return data.Target == t; });
+        for (PointNode& child : _childNodes) {
+            child.Remove(t);
+        }
+    }
+
+    /// The nearest object in the leaf that holds `pos`. Neighbouring leaves are not searched.
+    std::optional<T> TryGetNearby(Vec2 pos) const {
+        if (const auto child = ChildAt(pos)) {
+            return _childNodes[*child].TryGetNearby(pos);
+        }
+        const auto nearest = std::ranges::min_element(
+            _dataSet, {}, [pos](const Data& data) { return Math::SqrDistance(data.Pos, pos); });
+        return nearest != _dataSet.end() ? std::optional(nearest->Target) : std::nullopt;
+    }
+
+    /// Tears the cells down for good.
+    void Clear() {
+        _childNodes.clear();
+        _dataSet.clear();
+    }
+
+private:
+    std::optional<std::size_t> ChildAt(Vec2 pos) const {
+        for (std::size_t i = 0; i < _childNodes.size(); ++i) {
+            if (_childNodes[i].InBound(pos)) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    }
+
+    Vec2 _center;
+    Vec2 _size;
+    bool _isLastDepth;
+    std::vector<Data> _dataSet;
+    std::vector<PointNode> _childNodes;  ///< Lower left, lower right, upper left, upper right.
+};
+
+/// Objects at points of a plane, in a quadtree that is built to its full depth. The root has depth 1.
+template <class T>
+class PointTree : public PointNode<T> {
+public:
+    PointTree(Vec2 center, Vec2 size, int depthLimit) : PointNode<T>(center, size, 1, depthLimit) {}
+};
+
+}  // namespace Quillfen::Util::Quadtree
