@@ -133,9 +133,10 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
             progressSeconds = _session.Seconds();
         } else if (_session.Seconds() - progressSeconds > PatienceSeconds) {
             _walker.Stop();
-            throw CommandError("stuck in quest {} (\"{}\", {} of {}) at step {} while {}, after {} defeats",
-                               quest->ID(), quest->GetDescText_FilledWithConditions(), progress,
-                               quest->Condition_Count(), OnBoardingManager::CurrentStep(), _doing, _defeats);
+            throw CommandError(
+                "stuck in quest {} (\"{}\", {} of {}) at step {} while {}, after {} defeats; last tap: {}", quest->ID(),
+                quest->GetDescText_FilledWithConditions(), progress, quest->Condition_Count(),
+                OnBoardingManager::CurrentStep(), _doing, _defeats, _hands.LastTapped());
         }
         const double before = _session.Seconds();
         TakeTurn();

@@ -26,8 +26,9 @@ constexpr int MaxSwipes = 8;
 constexpr float ArrowReach = 40.0f;  ///< Pixels between an arrow's tip and its button.
 
 /// The ways out of a screen, the most rewarding first.
-constexpr std::string_view Exits[] = {"BTN_NextReward", "BTN_TakeRewards", "BTN_Click",  "BTN_Confirm",
-                                      "BTN_CloseAd",    "BTN_Close",       "BTN_Dimmed", "BTN_BgBlack"};
+constexpr std::string_view Exits[] = {"BTN_NextReward", "BTN_TakeRewards",     "BTN_Click",
+                                      "BTN_Confirm",    "BTN_EquipModeCancel", "BTN_CloseAd",
+                                      "BTN_Close",      "BTN_Dimmed",          "BTN_BgBlack"};
 
 /// The active ones. Much quicker than a search of the whole scene.
 template <class T>
@@ -68,6 +69,7 @@ bool Hands::Tap(const Node& node) {
     const std::optional<Vec2> point = Widgets::PressPoint(node);
     if (point) {
         _walker.Stop();
+        _lastTapped = node.Path();
         _session.Tap(*point);
         _session.RunSeconds(ReactionSeconds);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "Zentoria.h"
@@ -24,6 +25,8 @@ public:
     /// Takes one step out of whatever screen is open, keeping what it offers. False when none is.
     bool Dismiss();
     void DismissAll();
+    /// The path of the button, for messages.
+    const std::string& LastTapped() const { return _lastTapped; }
 
     // Errands that start and end on the main screen.
     void Train(E_AbilityType ability);
@@ -42,6 +45,7 @@ private:
 
     Session& _session;
     Walker& _walker;
+    std::string _lastTapped;
 };
 
 }  // namespace Zentoria::Drive
