@@ -67,8 +67,6 @@ CanvasScaler& ViewManager::GetCanvasScaler() {
 void ViewManager::InitView(std::string_view typeName, Node& parent) {
     const std::string path = fmt::format("{}/{}", RESOURCE_PATH, typeName);
     const TemplatePtr origin = Template::Load(path);
-    if (!origin)
-        return;  // TODO(lead): remove once every view has its template.
     IViewBase* view = origin ? origin->Instantiate<IViewBase>(&parent) : nullptr;
     auto* ui = dynamic_cast<UIBase*>(view);
     if (ui == nullptr) {
