@@ -49,7 +49,10 @@ TEST_F(PlaythroughTest, TheOfferAppearsAndPaysWhatItShowed) {
     Launch();
     Do("play quest 25");
     const Node& offer = *Scenes::FindNode("BTN_Offer");
-    ASSERT_TRUE(RunUntil([&] { return Drive::Widgets::PressPoint(offer).has_value(); }, 300.0));
+    const auto isUp = [&] { return Drive::Widgets::PressPoint(offer).has_value(); };
+    // One that is up already may be about to run out.
+    ASSERT_TRUE(RunUntil(std::not_fn(isUp), 300.0));
+    ASSERT_TRUE(RunUntil(isUp, 300.0));
     Wait(2.0);
     const auto wealth = [] {
         std::int64_t sum = UserCurrencyManager::Gold() + UserCurrencyManager::Gem();

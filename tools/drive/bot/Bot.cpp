@@ -151,6 +151,7 @@ void Bot::TakeTurn() {
     const Player& hunter = *Player::Existing();
     if (!hunter.IsAlive()) {
         ++_defeats;
+        ++_allDefeats;
         _walker.Stop();
         _session.RunUntil([&] { return hunter.IsAlive(); }, 30.0);
         _trainUntil = _session.Seconds() + TrainingSeconds;

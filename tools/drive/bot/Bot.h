@@ -30,6 +30,8 @@ public:
 
     /// Throws `CommandError`, saying where it stands, when the quests stop moving.
     void PlayUntil(const std::function<bool()>& isDone);
+    /// How often the hunter has fallen in its hands.
+    int Defeats() const { return _allDefeats; }
 
 private:
     using Price = std::vector<CurrencyInfo>;
@@ -70,6 +72,7 @@ private:
     double _nextShopping = 0.0;
     double _trainUntil = 0.0;  ///< After a defeat he takes on easier prey for a while.
     int _defeats = 0;          ///< During this quest.
+    int _allDefeats = 0;
 };
 
 }  // namespace Zentoria::Drive

@@ -41,10 +41,12 @@ void Play(Session& session, const Arguments& arguments, Json& answer) {
     AwaitStage(session);
     // Only play by the clock is ever measured.
     session.SetGathersEveryFrame(arguments.Count() == 1 && arguments.Word(0) != "end");
-    Bot(session).PlayUntil(GoalOf(session, arguments));
+    Bot bot(session);
+    bot.PlayUntil(GoalOf(session, arguments));
     session.SetGathersEveryFrame(true);
     answer["seconds"] = Math::RoundToInt(session.Seconds());
     answer["quest"] = QuestManager::GetActiveQuestId(E_QuestType::Main);
+    answer["defeats"] = bot.Defeats();
 }
 
 void Monkey(Session& session, const Arguments& arguments, Json&) {
