@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real window with a real mouse: drags the hunter forward, ends the game with SIGTERM, and asks the driver
-# where the save has him. Run it under xvfb-run.
+# Plays the real window with a real mouse: drags the hunter to the dagger, ends the game with SIGTERM, and asks the
+# driver whether the save has him armed. Run it under xvfb-run.
 #
 #   window.sh BUILD_FOLDER
 set -euo pipefail
@@ -8,11 +8,7 @@ build=$1
 data=$(mktemp -d)
 trap 'kill -KILL "${game:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 
-# How far north the hunter of a data folder stands.
-north() {
-    printf 'ready\nstate\n' | "$build/zentoria-drive" --data-dir "$1" |
-        sed -n 's/.*"position":\[[^,]*,[^,]*,\([^]]*\)\].*/\1/p'
-}
+state() { printf 'ready\nstate\n' | "$build/zentoria-drive" --data-dir "$1"; }
 
 ALSOFT_DRIVERS=null "$build/zentoria" --data-dir "$data/played" 2>"$data/log" &
 game=$!
@@ -22,7 +18,7 @@ xdotool windowfocus "$window"
 
 # A press counts only once the game has loaded, which takes a busy machine long: so drag until a weapon is saved.
 weapons=$(printf save_weap_23 | iconv -t UTF-16LE | base64)
-start=$(north "$data/fresh")
+state "$data/fresh" >/dev/null
 has_dagger() { [[ -f $data/played/$weapons ]] && ! cmp -s "$data/fresh/$weapons" "$data/played/$weapons"; }
 for ((round = 0; round < 100; round++)); do
     has_dagger && break
@@ -33,6 +29,5 @@ done
 kill -TERM "$game"
 wait "$game" || { echo "The game ended with status $?" >&2; exit 1; }
 if grep '^error' "$data/log" >&2; then exit 1; fi
-end=$(north "$data/played")
-echo "The hunter went from z = $start to z = $end"
-awk -v start="$start" -v end="$end" 'BEGIN { exit !(end > start + 2) }'
+saved=$(state "$data/played")
+[[ $saved == *'"weapons":[{"id":1001,'* ]] || { echo "He has no dagger: $saved" >&2; exit 1; }

@@ -13,6 +13,7 @@
 #include "content/world/Layout.h"
 #include "content/world/Terrain.h"
 #include "content/world/scenery/Scenery.h"
+#include "data/statics/EnemyData.h"
 #include "engine/core/Resources.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
@@ -82,6 +83,9 @@ void AddTutorial(Node& parent) {
     AddFieldArrow(parent, siteIn(1, SiteKind::Chest), PickUpChest);
     AddFieldArrow(parent, camp.chestHouse + ChestInsertSpot, ChestPickedUp);
     AddFieldArrow(parent, camp.chestHouse + ChestCounterSpot, ChestDelivered);
+    // The hunt that follows the weapon lessons, and pays for the levels that the first boss calls for.
+    const auto toadstools = std::ranges::find(meadow.sites, EnemyData::CH1_Mushroom, &Layout::Site::enemy);
+    AddFieldArrow(parent, meadow.OnGround(toadstools->at), ReachWeaponLevel);
     AddFieldArrow(parent, Layout::Captain, TalkToSoldier, OverHeads);
     AddFieldArrow(parent, meadow.OnGround(meadow.FirstSite(SiteKind::Boss).at), LookWoodKing, 2 * OverHeads);
 }
