@@ -37,6 +37,18 @@ protected:
     }
 };
 
+TEST_F(QuestTest, ASideQuestTakenJustBeforeACrashStillCountsAsReceived) {
+    constexpr int captainsQuest = 500;
+    EarlierRun([&] {
+        WaitUntilIdle();
+        QuestManager::ReceiveQuest(captainsQuest);
+        Wait(0.1);
+        Kill();
+    });
+    Begin();
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Quest_Receive, captainsQuest), 1);
+}
+
 TEST_F(QuestTest, ProgressSurvivesARestartAndTheRewardIsPaidOnce) {
     const auto slime = [] { return QuestData::Get(SlimeQuest)->Condition_Param; };
     EarlierRun([&] {

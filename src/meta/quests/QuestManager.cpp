@@ -145,6 +145,8 @@ QuestInstancePtr QuestManager::ReceiveQuest(int questId) {
     QuestInstancePtr quest = AddQuestInstance(*row, 0);
     FocusCameraToQuest(row);
     GlobalEventManager::AddEventCount(E_GlobalEventType::Quest_Receive, 1, questId);
+    // A quest is received only once, so a count lost in a crash would strand the quest that asks for it.
+    GlobalEventManager::ReserveSave();
     OnBoardingManager::SetOnBoardingStep(row->StartOnboarding);
     if (row->Accumulate) {
         quest->SetProgression(
