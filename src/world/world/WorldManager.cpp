@@ -7,6 +7,7 @@
 #include "data/statics/EnemyData.h"
 #include "data/statics/EnemySpawnGroupData.h"
 #include "data/statics/StageData.h"
+#include "economy/buildings/BuildingBase.h"
 #include "economy/buildings/BuildingController.h"
 #include "economy/buildings/BuildingManager.h"
 #include "economy/interaction/EdibleItemBase.h"
@@ -46,6 +47,16 @@ void CountTakenDagger() {
     constexpr E_GlobalEventType taken = E_GlobalEventType::Guide_AcquireTutoDagger;
     if (OnBoardingManager::IsDaggerEat() && GlobalEventManager::GetEventAccumulativeCount(taken) == 0) {
         GlobalEventManager::AddEventCount(taken);
+    }
+}
+
+/// Buildings and event counts are saved in two files, and the last run may have ended between the two writes.
+void CountStandingBuildings(const World& world) {
+    constexpr E_GlobalEventType built = E_GlobalEventType::Build_SpecificBuilding;
+    for (const Ref<BuildingBase>& building : world.Buildings()) {
+        if (building->IsInstalled() && GlobalEventManager::GetEventAccumulativeCount(built, building->_id) == 0) {
+            GlobalEventManager::AddEventCount(built, 1, building->_id);
+        }
     }
 }
 
@@ -120,6 +131,7 @@ void WorldManager::LoadStage(Player& player, World& world) {
     }
     QuestManager::FocusCameraToQuest(DataBase::Get<QuestData>(QuestManager::GetActiveQuestId(E_QuestType::Main)));
     CountTakenDagger();
+    CountStandingBuildings(world);
 }
 
 void WorldManager::InitStageBlockers(const World& world) {
