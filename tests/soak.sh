@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rough treatment of the whole game, through the driver. CTest runs each in a short form.
 #
-#   soak.sh BUILD_FOLDER kills COUNT QUEST      SIGKILL at random moments of play; then the bot must reach that quest
+#   soak.sh BUILD_FOLDER kills COUNT MORE [MS]  SIGKILL at random moments of play, each up to MS milliseconds in
+#                                               (400); then the bot must play MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must finish it
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 set -euo pipefail
@@ -25,6 +26,7 @@ play() {
 }
 
 kills() {
+    local most=${3:-400} delay
     RANDOM=${SEED:-1}
     for ((round = 0; round < $1; round++)); do
         # The clock starts at the first answer, so that the kill falls into play however slow the machine is.
@@ -32,11 +34,20 @@ kills() {
         local game=$GAME_PID
         printf 'ready\nplay end\n' >&"${GAME[1]}"
         read -r <&"${GAME[0]}" || fail "The game did not start after $round kills: $(cat "$data/log")"
-        sleep "0.$(printf %03d $((RANDOM % 400)))"
+        delay=$(((RANDOM * 32768 + RANDOM) % most))
+        sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
         kill -KILL "$game"
         wait "$game" 2>/dev/null || true
     done
-    play save "play quest $2" state
+    ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
+    if [[ $2 == end ]]; then
+        play save "play end"
+    else
+        local quest
+        quest=$(printf 'ready\nstate\n' | "$drive" --data-dir "$data/save" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p')
+        [[ -n $quest ]] || fail "The game did not load after $1 kills"
+        play save "play quest $((quest + $2))"
+    fi
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
 }
 

@@ -1,5 +1,7 @@
 #include "data/save/FileSaveUtil.h"
 
+#include <vector>
+
 #include "data/save/ExtensionMethod.h"
 #include "engine/core/Files.h"
 
@@ -23,22 +25,65 @@ void WarnOfNoData() {
     Log::Warning("[Quillfen.Core.FileSaveUtil.Save] 저장할 정보가 비어있습니다.");
 }
 
-void Write(std::string_view fileName, std::string_view bytes, bool useEncodeFileName) {
-    if (const Files::Result result = Files::Replace(PathOf(fileName, useEncodeFileName), bytes); !result) {
+bool Write(std::string_view fileName, std::string_view bytes, bool useEncodeFileName) {
+    const Files::Result result = Files::Replace(PathOf(fileName, useEncodeFileName), bytes);
+    if (!result) {
         Log::Error("[FileSaveUtil - Save] {} was not written: {}", fileName, result.error);
     }
+    return static_cast<bool>(result);
+}
+
+/// Names the files that one `SaveTogether` is renaming into place.
+std::filesystem::path JournalPath() {
+    return Files::DataFolder() / "saves.journal";
+}
+
+/// The reason the last `SaveTogether` failed; empty after a success.
+std::string& LastFailure() {
+    static std::string failure;
+    return failure;
 }
 
 }  // namespace
 
-void FileSaveUtil::Save(std::string_view fileName, std::string_view data, bool useEncodeFileName, bool useEncodeData) {
+bool FileSaveUtil::Save(std::string_view fileName, std::string_view data, bool useEncodeFileName, bool useEncodeData) {
     if (!CheckName(fileName, "Save")) {
-        return;
+        return false;
     }
     if (data.empty()) {
         WarnOfNoData();
     }
-    Write(fileName, useEncodeData ? ExtensionMethod::EncodeToBase64(data) : data, useEncodeFileName);
+    return Write(fileName, useEncodeData ? ExtensionMethod::EncodeToBase64(data) : data, useEncodeFileName);
+}
+
+bool FileSaveUtil::SaveTogether(std::span<const std::pair<std::string, std::string>> files) {
+    std::vector<std::string> encoded;
+    std::vector<Files::Replacement> replacements;
+    encoded.reserve(files.size());
+    for (const auto& [fileName, data] : files) {
+        if (!CheckName(fileName, "Save")) {
+            return false;
+        }
+        encoded.push_back(ExtensionMethod::EncodeToBase64(data));
+        replacements.push_back({PathOf(fileName, true), encoded.back()});
+    }
+    if (replacements.empty()) {
+        return true;
+    }
+
+    const Files::Result result = Files::ReplaceTogether(replacements, JournalPath());
+    if (!result && result.error != LastFailure()) {
+        Log::Error("[FileSaveUtil - Save] The saves were not written, and the last ones written are kept: {}",
+                   result.error);
+    }
+    LastFailure() = result.error;
+    return static_cast<bool>(result);
+}
+
+void FileSaveUtil::FinishSaving() {
+    if (const Files::Result result = Files::FinishReplacing(JournalPath()); !result) {
+        Log::Error("[FileSaveUtil - Load] The saves of the last run could not be completed: {}", result.error);
+    }
 }
 
 std::string FileSaveUtil::Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData) {

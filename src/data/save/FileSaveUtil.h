@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/Quillfen.h"
 
@@ -15,8 +17,14 @@ class FileSaveUtil {
 public:
     static constexpr bool DEFAULT_ENCODE_OPTION = true;
 
-    static void Save(std::string_view fileName, std::string_view data, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
+    /// False, with an error line, when the file was not written.
+    static bool Save(std::string_view fileName, std::string_view data, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
                      bool useEncodeData = DEFAULT_ENCODE_OPTION);
+    /// Encoded files, each a name and its data, written all or none: a kill cannot leave some of them new and some
+    /// old. While the writes keep failing for one reason, only the first failure is logged.
+    static bool SaveTogether(std::span<const std::pair<std::string, std::string>> files);
+    /// Completes a `SaveTogether` that a kill interrupted. Runs before the files are read.
+    static void FinishSaving();
     /// Empty when the file is missing or damaged.
     static std::string Load(std::string_view fileName, bool useEncodeFileName = DEFAULT_ENCODE_OPTION,
                             bool useEncodeData = DEFAULT_ENCODE_OPTION);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/save/FileSaveUtil.h"
+#include "data/save/SaveDataManager.h"
 #include "data/save/SaveReader.h"
 #include "data/save/SaveWriter.h"
 
@@ -32,16 +33,30 @@ void SaveDataBase::ReserveLoad(Callback<> onLoad) {
 }
 
 void SaveDataBase::Save() {
-    if (!_isLoaded) {
+    if (_isInStore) {
+        SaveDataManager::WriteAll(false);
         return;
     }
+    if (const std::optional<std::string> document = Document()) {
+        if (FileSaveUtil::Save(VersionedName(), *document)) {
+            _written = *document;
+        }
+        TakeSaveCallbacks()();
+    }
+}
 
+std::optional<std::string> SaveDataBase::Document() const {
+    if (!_isLoaded) {
+        return std::nullopt;
+    }
     SaveWriter node;
     OnSave(node);
-    FileSaveUtil::Save(VersionedName(), node.ToString());
+    return node.ToString();
+}
 
+Event<> SaveDataBase::TakeSaveCallbacks() {
     _nextSaveFrame = NoFrame;
-    std::exchange(_onSave, {})();
+    return std::exchange(_onSave, {});
 }
 
 void SaveDataBase::Load() {
@@ -54,6 +69,7 @@ void SaveDataBase::Load() {
 
 void SaveDataBase::Reset() {
     OnReset();
+    _written.reset();
     FileSaveUtil::Save(VersionedName(), "");
 }
 
@@ -71,6 +87,7 @@ bool SaveDataBase::ReadFile() {
     try {
         const SaveValue document = SaveValue::Parse(*text);
         OnLoad(SaveReader(document));
+        _written = *text;
         return true;
     } catch (const SaveFormatError& error) {
         RestoreDefaults();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,8 @@ class SaveOwner final : public Component {};
 /// One file of the player's progress. Its manager changes the fields and then reserves a save; any number of
 /// reservations before the due frame cost one write. Records are always held by `shared_ptr`.
 ///
-/// A damaged file costs only itself: it is kept aside, and its record starts afresh.
+/// A damaged file costs only itself: it is kept aside, and its record starts afresh. The records of `SaveDataManager`
+/// are written together, so that their files always hold one moment of the game.
 class SaveDataBase : public std::enable_shared_from_this<SaveDataBase> {
 public:
     /// Part of every file name: files of another version are neither read nor deleted.
@@ -38,7 +40,8 @@ public:
     void ReserveLoosySave(Callback<> onSave = {});
     void ReserveLoad(Callback<> onLoad = {});
 
-    /// Writes now. Does nothing before the first load, so that a file is never replaced unread.
+    /// Writes now, with the other records of `SaveDataManager` when it is one of them. Does nothing before the first
+    /// load, so that a file is never replaced unread.
     void Save();
     void Load();
     /// Puts the fields to their reset values and empties the file.
@@ -54,9 +57,14 @@ protected:
     virtual void OnReset() { RestoreDefaults(); }
 
 private:
+    friend class SaveDataManager;
     static constexpr int NoFrame = -1;
 
     std::string VersionedName() const;
+    /// What the file is to hold; none before the first load.
+    std::optional<std::string> Document() const;
+    /// After a write of every record, or a failed one: the reservations are met.
+    Event<> TakeSaveCallbacks();
     bool ReadFile();
     void CheckReservation();
     static Routine Co_CheckReservation(std::shared_ptr<SaveDataBase> data);
@@ -64,6 +72,9 @@ private:
     static inline Ref<SaveOwner> _owner;
 
     bool _isLoaded = false;
+    bool _isInStore = false;
+    /// The document that the file is known to hold, so that an unchanged record is not written again.
+    std::optional<std::string> _written;
     RoutineHandle _co;
     int _finishCheckFrame = 0;
     int _nextSaveFrame = NoFrame;

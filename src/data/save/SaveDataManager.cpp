@@ -3,6 +3,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "data/save/FileSaveUtil.h"
 #include "data/save/records/SaveData_Ability.h"
 #include "data/save/records/SaveData_Building.h"
 #include "data/save/records/SaveData_Chest.h"
@@ -61,6 +62,7 @@ void SaveDataManager::Init() {
     TryRegistData(std::make_shared<SaveData_Quest>());
     TryRegistData(std::make_shared<SaveData_Chest>());
     TryRegistData(std::make_shared<SaveData_Costume>());
+    FileSaveUtil::FinishSaving();
     LoadAll();
 }
 
@@ -78,9 +80,36 @@ std::shared_ptr<SaveDataBase> SaveDataManager::GetData(const std::type_info& typ
 
 void SaveDataManager::SaveAll() {
     if (!_isDoNotSave) {
-        for (const auto& data : Records()) {
-            data->Save();
+        WriteAll(true);
+    }
+}
+
+void SaveDataManager::WriteAll(bool isEveryRecord) {
+    const std::vector<std::shared_ptr<SaveDataBase>> records = Records();
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<SaveDataBase*> changed;
+    for (const auto& data : records) {
+        if (std::optional<std::string> document = data->Document();
+            document && (isEveryRecord || document != data->_written)) {
+            files.emplace_back(data->VersionedName(), std::move(*document));
+            changed.push_back(data.get());
         }
+    }
+    if (FileSaveUtil::SaveTogether(files)) {
+        for (std::size_t index = 0; index < changed.size(); ++index) {
+            changed[index]->_written = std::move(files[index].second);
+        }
+    }
+
+    // The callbacks run once every record is done, as they may reserve the next save.
+    std::vector<Event<>> callbacks;
+    for (const auto& data : records) {
+        if (data->_isLoaded) {
+            callbacks.push_back(data->TakeSaveCallbacks());
+        }
+    }
+    for (Event<>& onSave : callbacks) {
+        onSave();
     }
 }
 
@@ -110,12 +139,13 @@ bool SaveDataManager::TryRegistData(std::shared_ptr<SaveDataBase> data) {
         return false;
     }
 
-    const SaveDataBase& record = *data;
+    SaveDataBase& record = *data;
     const std::type_info& type = typeid(record);
     if (!Dict().TryAdd(type, std::move(data))) {
         Log::Error("[SaveDataManager - OnTryRegistData] {0} is already contains !", ShortTypeName(type));
         return false;
     }
+    record._isInStore = true;
     return true;
 }
 

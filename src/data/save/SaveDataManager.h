@@ -8,7 +8,8 @@
 
 namespace Zentoria::SaveData {
 
-/// Makes and loads the ten save records (see records/) and hands each to its manager:
+/// Makes and loads the ten save records (see records/), and hands each to its manager. A save of one record writes
+/// all that have changed, as one, so that a kill between two writes cannot part a quest from its reward:
 ///
 ///     _saveData = SaveDataManager::GetData<SaveData_Quest>();
 class SaveDataManager {
@@ -28,6 +29,7 @@ public:
     static bool IsDoNotSave() { return _isDoNotSave; }
     static void SetIsDoNotSave(bool isDoNotSave) { _isDoNotSave = isDoNotSave; }
 
+    /// Writes every record, all or none.
     static void SaveAll();
     /// The callback runs once, after the last record.
     static void ReserveSaveAll(Callback<> onSave = {});
@@ -40,6 +42,9 @@ public:
     }
 
 private:
+    friend class SaveDataBase;
+    /// All or none; `isEveryRecord` false writes only the records that changed since their last write.
+    static void WriteAll(bool isEveryRecord);
     static bool TryRegistData(std::shared_ptr<SaveDataBase> data);
     static void LoadAll();
     static void ResetData(const std::type_info& type);

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +53,16 @@ Result WriteTo(const fs::path& path, const char* mode, std::string_view bytes) {
     return {std::fclose(file.release()) != 0 ? LastError() : std::string()};
 }
 
+fs::path TemporaryOf(const fs::path& path) {
+    return path.native() + ".tmp";
+}
+
+void MarkUnsynced(const fs::path& path) {
+    State& state = GetState();
+    const std::scoped_lock lock(state.mutex);
+    state.unsynced.insert(path);
+}
+
 }  // namespace
 
 const fs::path& DataFolder() {
@@ -87,7 +98,7 @@ Contents Read(const fs::path& path) {
 }
 
 Result Replace(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = path.native() + ".tmp";
+    const fs::path temporary = TemporaryOf(path);
     Result result = WriteTo(temporary, "wb", bytes);
     if (result) {
         result = Rename(temporary, path);
@@ -96,10 +107,59 @@ Result Replace(const fs::path& path, std::string_view bytes) {
         Delete(temporary);
         return result;
     }
-    State& state = GetState();
-    const std::scoped_lock lock(state.mutex);
-    state.unsynced.insert(path);
+    MarkUnsynced(path);
     return result;
+}
+
+Result ReplaceTogether(std::span<const Replacement> files, const fs::path& journal) {
+    if (Result earlier = FinishReplacing(journal); !earlier) {
+        return earlier;
+    }
+    if (files.size() == 1) {
+        return Replace(files.front().path, files.front().bytes);
+    }
+
+    std::string names;
+    Result result;
+    std::size_t written = 0;
+    for (; written < files.size() && result; ++written) {
+        result = WriteTo(TemporaryOf(files[written].path), "wb", files[written].bytes);
+        names += files[written].path.filename().native() + '\n';
+    }
+    if (result) {
+        result = Replace(journal, names);
+    }
+    if (!result) {
+        for (std::size_t index = 0; index < written; ++index) {
+            Delete(TemporaryOf(files[index].path));
+        }
+        return result;
+    }
+    return FinishReplacing(journal);
+}
+
+Result FinishReplacing(const fs::path& journal) {
+    const Contents names = Read(journal);
+    if (names.status == Contents::Status::Missing) {
+        return {};
+    }
+    if (!names) {
+        return {names.error};
+    }
+    std::string_view rest = names.bytes;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        const fs::path path = journal.parent_path() / rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+        // A file that is already in place was renamed before the kill.
+        if (const fs::path temporary = TemporaryOf(path); Exists(temporary)) {
+            if (Result renamed = Rename(temporary, path); !renamed) {
+                return renamed;
+            }
+            MarkUnsynced(path);
+        }
+    }
+    return Delete(journal);
 }
 
 Result Append(const fs::path& path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,19 @@ bool Exists(const std::filesystem::path& path);
 Contents Read(const std::filesystem::path& path);
 /// Writes a temporary file and renames it over the old one, so a kill or a full disk leaves the old file whole.
 Result Replace(const std::filesystem::path& path, std::string_view bytes);
+
+/// One file's new bytes, for `ReplaceTogether`.
+struct Replacement {
+    std::filesystem::path path;
+    std::string_view bytes;
+};
+
+/// Replaces several files of one folder as one: a kill or a full disk leaves either all the old files or all the new.
+/// The new bytes are written beside the old files, `journal` then names them, and they are renamed into place. A kill
+/// during the renames leaves the journal, which `FinishReplacing` completes; it runs first here, too.
+Result ReplaceTogether(std::span<const Replacement> files, const std::filesystem::path& journal);
+/// Completes the renames that a journal left by a kill names, then deletes it. Call it before reading those files.
+Result FinishReplacing(const std::filesystem::path& journal);
 Result Append(const std::filesystem::path& path, std::string_view bytes);
 /// A missing file is no failure.
 Result Delete(const std::filesystem::path& path);

@@ -2,6 +2,7 @@
 #include "data/save/SaveReader.h"
 #include "data/save/SaveWriter.h"
 #include "data/save/records/SaveData_Quest.h"
+#include "data/save/records/SaveData_UserCurrency.h"
 
 namespace Zentoria {
 namespace {
@@ -108,6 +109,28 @@ TEST_F(SaveStore, AFullDiskLeavesThePreviousFileWhole) {
 
     counter->Save();
     EXPECT_EQ(DocumentOf("counter"), R"({"n":"6"})");
+}
+
+TEST_F(SaveStore, ASaveOfOneRecordWritesEveryChangeAsOne) {
+    Reopen();
+    RunFrames();
+    Data<SaveData_Quest>().CompletedQuests = {4};
+    Data<SaveData_UserCurrency>().Gold = 30;
+    SaveDataManager::GetData<SaveData_Quest>()->ReserveSave();
+    RunFrames(2);
+    EXPECT_THAT(DocumentOf("save_currency"), HasSubstr(R"("gold":"30")"));
+    EXPECT_THAT(DocumentOf("save_quest"), HasSubstr(R"("cmp":"[4]")"));
+    EXPECT_FALSE(Files::Exists(DataFolder() / "saves.journal"));
+
+    // The state a kill leaves between two renames: the next start completes them.
+    const auto nameOf = [&](std::string_view record) { return PathOf(record).filename().native() + '\n'; };
+    ASSERT_TRUE(Files::Replace(PathOf("save_quest") += ".tmp",
+                               ExtensionMethod::EncodeToBase64(R"({"act":"{}", "cmp":"[4,5]", "mq":"{}"})")));
+    ASSERT_TRUE(Files::Replace(DataFolder() / "saves.journal", nameOf("save_quest") + nameOf("save_currency")));
+    Reopen();
+    EXPECT_THAT(Data<SaveData_Quest>().CompletedQuests, ElementsAre(4, 5));
+    EXPECT_EQ(Data<SaveData_UserCurrency>().Gold, 30);
+    EXPECT_FALSE(Files::Exists(DataFolder() / "saves.journal"));
 }
 
 TEST_F(SaveStore, ReservingAllAnswersOnceAndSavesBeforeItLoads) {

@@ -33,6 +33,46 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     EXPECT_FALSE(Files::Exists(DataFolder() / "save.tmp"));
 }
 
+TEST_F(StorageTest, FilesReplacedTogetherAreAllNewOrAllOld) {
+    const auto first = DataFolder() / "first";
+    const auto second = DataFolder() / "second";
+    const auto journal = DataFolder() / "journal";
+    ASSERT_TRUE(Files::Replace(first, "old"));
+    ASSERT_TRUE(Files::Replace(second, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const std::vector<Files::Replacement> tooLong{{first, "new"}, {second, "more than there is room for"}};
+    const Files::Result result = Files::ReplaceTogether(tooLong, journal);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(Files::Read(first).bytes, "old");
+    EXPECT_FALSE(Files::Exists(DataFolder() / "first.tmp"));
+    EXPECT_FALSE(Files::Exists(journal));
+
+    // A kill before the journal was written: the half-written batch is ignored and later overwritten.
+    ASSERT_TRUE(Files::Replace(DataFolder() / "first.tmp", "unfinished"));
+    EXPECT_TRUE(Files::FinishReplacing(journal));
+    EXPECT_EQ(Files::Read(first).bytes, "old");
+
+    // A kill after the first rename: the next start renames the second.
+    ASSERT_TRUE(Files::Replace(first, "new"));
+    ASSERT_TRUE(Files::Replace(DataFolder() / "second.tmp", "new"));
+    ASSERT_TRUE(Files::Replace(journal, "first\nsecond\n"));
+    EXPECT_TRUE(Files::FinishReplacing(journal));
+    EXPECT_EQ(Files::Read(second).bytes, "new");
+    EXPECT_FALSE(Files::Exists(journal));
+
+    const std::vector<Files::Replacement> newer{{first, "newer"}, {second, "newer"}};
+    EXPECT_TRUE(Files::ReplaceTogether(newer, journal));
+    EXPECT_EQ(Files::Read(first).bytes + Files::Read(second).bytes, "newernewer");
+    EXPECT_FALSE(Files::Exists(DataFolder() / "first.tmp"));
+    EXPECT_FALSE(Files::Exists(journal));
+}
+
 TEST_F(StorageTest, MissingDiffersFromUnreadable) {
     EXPECT_EQ(Files::Read(DataFolder() / "none").status, Files::Contents::Status::Missing);
     EXPECT_EQ(Files::Read(DataFolder()).status, Files::Contents::Status::Unreadable);
