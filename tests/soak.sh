@@ -5,6 +5,8 @@
 #                                               (400); then the bot must play MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must finish it
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
+#   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
+#                                               in a line, and loses no save
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -62,6 +64,42 @@ replay() {
     for save in "$data"/first/cwBhAHYAZQBf*; do
         cmp "$save" "$data/second/$(basename "$save")"
     done
+}
+
+disk() {
+    # The folder is a small file system of its own, in a mount namespace that only this script sees.
+    if [[ ${1:-} != inside ]]; then
+        local as=(--map-root-user)
+        unshare "${as[@]}" --mount true 2>/dev/null || as=()
+        rm -rf "$data"
+        trap - EXIT
+        exec unshare "${as[@]}" --mount "$0" "${drive%/zentoria-drive}" disk inside
+    fi
+    local folder=$data/disk
+    mkdir -p "$folder"
+    mount -t tmpfs -o size=2m tmpfs "$folder"
+    play disk/save "play quest 3"
+    saves=$(cd "$folder/save" && md5sum cwBhAHYAZQBf*)
+
+    mount -o remount,ro "$folder"
+    unwritable "Read-only file system"
+    mount -o remount,rw "$folder"
+    cat /dev/zero >"$folder/filler" 2>/dev/null || true
+    unwritable "No space left on device"
+    rm "$folder/filler"
+    play disk/save "play quest 5"
+    umount "$folder"
+}
+
+# unwritable REASON: the game plays on, every error line gives that reason, and the saves are as they were.
+unwritable() {
+    local log=$data/unwritable
+    printf 'ready\nplay 20\n' | "$drive" --data-dir "$data/disk/save" --seed 1 >/dev/null 2>"$log" ||
+        fail "The game did not go on where it cannot write: $(cat "$log")"
+    grep -q "The saves were not written.*$1" "$log" || fail "No error line said that the saves were not written: $(cat "$log")"
+    ! grep -v "$1" "$log" || fail "An error line did not say why the data folder cannot be written"
+    (($(wc -l <"$log") <= 5)) || fail "The same failure was told too often: $(cat "$log")"
+    [[ $(cd "$data/disk/save" && md5sum cwBhAHYAZQBf*) == "$saves" ]] || fail "A save was changed: $1"
 }
 
 "${@:2}"

@@ -3,7 +3,10 @@
 // Slow to compile: include it in .cpp files only.
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/RecordJson.h"
@@ -36,10 +39,23 @@ std::optional<Record> Load(const std::filesystem::path& path, std::string_view w
     }
 }
 
+/// Notes how the last save of `what` went: true when it failed otherwise than the time before, so that a file that
+/// keeps failing for one reason, on a full disk or in a read-only folder, is reported once.
+inline bool IsNewFailure(std::string_view what, const std::string& error) {
+    static std::mutex mutex;
+    static std::map<std::string, std::string, std::less<>> failures;
+    const std::scoped_lock lock(mutex);
+    const auto place = failures.try_emplace(std::string(what)).first;
+    const bool isChanged = place->second != error;
+    place->second = error;
+    return isChanged && !error.empty();
+}
+
+/// A failure is logged once while it lasts.
 template <class Record>
 void Save(const std::filesystem::path& path, std::string_view what, const Record& record) {
-    if (const auto result = Engine::Files::Replace(path, RecordJson::Write(record, RecordJson::Style::Indented));
-        !result) {
+    const auto result = Engine::Files::Replace(path, RecordJson::Write(record, RecordJson::Style::Indented));
+    if (IsNewFailure(what, result.error)) {
         Engine::Log::Error("Failed to save {}: {}", what, result.error);
     }
 }
