@@ -163,7 +163,11 @@ void Bot::TakeTurn() {
     if ((CanPay(price) && _hands.FollowArrow()) || _hands.Dismiss() || _hands.Tap("BTN_Complete")) {
         return;
     }
-    if (hunter.IsCarryingChest()) {
+    if (!WeaponManager::IsEquippingMainWeapon() && WeaponManager::OwnList().Count() > 0) {
+        // Someone took the weapon out of his hands; bare-handed he is no hunter.
+        _doing = "taking up a weapon";
+        Rearm();
+    } else if (hunter.IsCarryingChest()) {
         FetchChest();
     } else if (!quest) {
         Grind();
