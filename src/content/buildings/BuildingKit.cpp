@@ -19,7 +19,7 @@ using namespace carpentry;
 
 constexpr Vec3 UpgradeRangeCenter{0.0f, 0.0f, -1.2f};
 constexpr float LeastUpgradeRadius = 3.6f;
-constexpr float ArrowOverButton = 1.3f;  ///< Metres from the upgrade button's centre to the tip of its arrow.
+constexpr float ArrowOverButton = 1.6f;  ///< Metres from the upgrade button's centre to the tip of its arrow.
 
 const SpritePtr& MatRing() {
     static const SpritePtr ring = Sprite::FromSvg(
