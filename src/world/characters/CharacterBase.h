@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -312,6 +313,9 @@ protected:
     /// Ground and obstacles.
     static LayerMask SolidLayers() { return Layers::Mask(HASH_GroundLayer) | Layers::Mask(HASH_ObstacleLayer); }
     bool MayAttack() const { return !_notAttack && _isAlive && _inBattle && !InAirborne(); }
+    /// The nearest living unit that `accepts`; of two at one distance, the earlier. Null when there is none.
+    template <class Unit, class Accepts>
+    CharacterBase* NearestLiving(std::span<const Ref<Unit>> units, Accepts accepts) const;
     void SmoothRotate(bool force);
 
     bool _isInit = false;
@@ -355,5 +359,20 @@ private:
     std::uint32_t _lifeSerial = 0;
     bool _hasSteppedWithoutAgent = false;  ///< Since the last arrival test.
 };
+
+template <class Unit, class Accepts>
+CharacterBase* CharacterBase::NearestLiving(std::span<const Ref<Unit>> units, Accepts accepts) const {
+    CharacterBase* nearest = nullptr;
+    float least = std::numeric_limits<float>::infinity();
+    for (Unit* unit : units) {
+        if (unit != nullptr && unit->IsAlive() && accepts(*unit)) {
+            if (const float squared = GetDistanceSqrByTransform(unit->Position()); squared < least) {
+                least = squared;
+                nearest = unit;
+            }
+        }
+    }
+    return nearest;
+}
 
 }  // namespace Zentoria::ArcadeWorld::ForCharacter

@@ -12,22 +12,6 @@ namespace {
 
 constexpr float CloseEnough = 0.01f;
 
-/// The nearest living unit that `accepts`; the earlier of two at one distance.
-template <class Unit>
-CharacterBase* Nearest(std::span<const Ref<Unit>> units, Vec3 from, auto accepts) {
-    CharacterBase* nearest = nullptr;
-    float least = std::numeric_limits<float>::infinity();
-    for (Unit* unit : units) {
-        if (unit != nullptr && unit->IsAlive() && accepts(*unit)) {
-            if (const float squared = unit->GetDistanceSqrByTransform(from); squared < least) {
-                least = squared;
-                nearest = unit;
-            }
-        }
-    }
-    return nearest;
-}
-
 }  // namespace
 
 void Player::SetCurEnteringSpawnGroup(EnemySpawnGroup* group) {
@@ -80,11 +64,11 @@ void Player::RefreshBattleTarget() {
 
     CharacterBase* prey = nullptr;
     if (_curEnteringSpawnGroup) {
-        prey = Nearest(_curEnteringSpawnGroup->EnemyList(), Position(), [](const Enemy&) { return true; });
+        prey = NearestLiving(_curEnteringSpawnGroup->EnemyList(), [](const Enemy&) { return true; });
     }
     if (prey == nullptr) {
-        prey = Nearest(EnemiesInAtkRange(), Position(),
-                       [](const CharacterBase& unit) { return !unit.NotTargetableInAutoHunting(); });
+        prey = NearestLiving(EnemiesInAtkRange(),
+                             [](const CharacterBase& unit) { return !unit.NotTargetableInAutoHunting(); });
     }
     SetBattleTarget(prey);
     if (prey == nullptr) {
