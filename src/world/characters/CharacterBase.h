@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -192,6 +193,9 @@ public:
     virtual void UpdateAgentSpeedFromOriginStat_MoveSpeed();
     virtual void UpdateAgentSpeedFromOriginStat_RetreatSpeed();
     float GetDistanceSqrByTransform(Vec3 targetPos) const { return Math::SqrDistance(Position(), targetPos); }
+    /// Where to walk to stand within its battle range of the target, measured between the two bodies. None when it
+    /// stands there already.
+    std::optional<Vec3> BattleRangePointToward(const IBattleTarget& target) const;
 
     /// `isForce` throws a dead unit too.
     virtual void KnockBack(Vec3 dir, float pushAmount, float jumpAmount, bool isForce = false);

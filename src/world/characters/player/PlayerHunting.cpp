@@ -8,12 +8,6 @@
 
 namespace Zentoria::ArcadeWorld::ForCharacter {
 
-namespace {
-
-constexpr float CloseEnough = 0.01f;
-
-}  // namespace
-
 void Player::SetCurEnteringSpawnGroup(EnemySpawnGroup* group) {
     _curEnteringSpawnGroup = group;
 }
@@ -77,11 +71,9 @@ void Player::RefreshBattleTarget() {
 }
 
 void Player::ApproachBattleTarget() {
-    const Vec3 way = _battleTarget->Transform().Position() - Position();
-    const float gap = Math::Length(way) - (GetBattleRange() + ColRadius() + _battleTarget->ColRadius());
-    if (gap > CloseEnough) {
+    if (const std::optional<Vec3> point = BattleRangePointToward(*_battleTarget)) {
         _agent->SetSteered(false);
-        Move_Agent(Position() + Math::Normalize(way) * gap);
+        Move_Agent(*point);
     }
     FaceLookingTarget();
 }
