@@ -218,6 +218,12 @@ public:
     Node* LookingTarget() const { return _lookingTarget; }
     void SetLookingTarget(Node* target);
     void LookLookingTarget(bool inverse = false);
+    /// `LookLookingTarget`, unless it is to face the way it walks.
+    void FaceLookingTarget(bool inverse = false) {
+        if (_isRotateHeadToTarget) {
+            LookLookingTarget(inverse);
+        }
+    }
     /// When off, it faces the way it walks even with a target.
     bool IsRotateHeadToTarget() const { return _isRotateHeadToTarget; }
     void SetIsRotateHeadToTarget(bool rotates) { _isRotateHeadToTarget = rotates; }

@@ -17,9 +17,7 @@ void FadeToIdle(CharacterBase& unit) {
 }
 
 void LookAtTarget(Enemy& enemy) {
-    if (enemy.IsRotateHeadToTarget()) {
-        enemy.LookLookingTarget(enemy.BattleAttitude() == E_BattleAttitude::Flee);
-    }
+    enemy.FaceLookingTarget(enemy.BattleAttitude() == E_BattleAttitude::Flee);
 }
 
 void KeepDistance(Enemy& enemy, const IBattleTarget& target) {

@@ -78,12 +78,6 @@ void Player::ApproachBattleTarget() {
     FaceLookingTarget();
 }
 
-void Player::FaceLookingTarget() {
-    if (_lookingTarget && _isRotateHeadToTarget) {
-        LookLookingTarget();
-    }
-}
-
 void Player::OnAdd_EnemyInAtkRangeCount(CharacterBase& opposite) {
     if (!_inBattle && !_notAttack) {
         EnterBattle(&opposite);
