@@ -245,6 +245,7 @@ TEST_F(DrawTest, TheDrawToastShowsItsWeaponsForThreeSecondsAndTheBuyButtonItsPri
     auto& toast = *Template::Load(GachaResultToastView::PATH)->Instantiate<GachaResultToastView>(layer);
     auto& buy = *Template::Load(BTN_Gacha_Get::PATH)->Instantiate<BTN_Gacha_Get>(layer);
     Wait(0.1);
+    EXPECT_FALSE(toast.Visible());
 
     const int worn = Own(Dagger);
     WeaponManager::EquipMainWeapon(worn);

@@ -232,6 +232,7 @@ void BuildDrawToast(Node& root) {
         Place(form->GetNode()).Size(ToastCardSide).Hidden();
         view._weaponFormUIList.emplace_back(form);
     }
+    ShowGroup(*view._canvasGroup, false);
 }
 
 void BuildDrawButton(Node& root) {
