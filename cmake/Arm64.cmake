@@ -20,7 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# After every other folder, so that the cross compiler's own C and C++ headers come first.
+# The packages' headers, some of them in the multiarch folder, which the cross compiler searches only in its own tree.
+# tools/cross-arm64 leaves the C and C++ libraries' headers out, so that the compiler's own are the ones found.
 set(CMAKE_CXX_STANDARD_INCLUDE_DIRECTORIES ${root}/usr/include/aarch64-linux-gnu ${root}/usr/include)
 
 # The host's pkg-config, reading only the arm64 package files.
