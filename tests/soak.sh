@@ -3,7 +3,7 @@
 #
 #   soak.sh BUILD_FOLDER kills COUNT MORE [MS]  SIGKILL at random moments of play, each up to MS milliseconds in
 #                                               (400); then the bot must play MORE main quests further, or to the end
-#   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must finish it
+#   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
 #                                               in a line, and loses no save
@@ -45,16 +45,22 @@ kills() {
     if [[ $2 == end ]]; then
         play save "play end"
     else
-        local quest
-        quest=$(printf 'ready\nstate\n' | "$drive" --data-dir "$data/save" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p')
-        [[ -n $quest ]] || fail "The game did not load after $1 kills"
-        play save "play quest $((quest + $2))"
+        play_on save "$2"
     fi
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
 }
 
+# play_on FOLDER MORE: the bot plays that many main quests beyond the one the saves hold.
+play_on() {
+    local quest
+    quest=$(printf 'ready\nstate\n' | "$drive" --data-dir "$data/$1" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p')
+    [[ -n $quest ]] || fail "The game did not load: $(cat "$data/log")"
+    play "$1" "play quest $((quest + $2))"
+}
+
 monkey() {
-    play save "play quest $2" "monkey $1" "play quest $(($2 + 1))"
+    play save "play quest $2" "monkey $1"
+    play_on save 1
 }
 
 replay() {
