@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 
 void GraphicMesh::AddQuad(const Rect& area, const Rect& uv, Color color) {
@@ -38,11 +40,17 @@ void Graphic::SetColor(Color color) {
 const GraphicMesh& Graphic::GetMesh() {
     if (_meshIsDirty) {
         _mesh.Clear();
-        BuildMesh(_mesh);
-        for (MeshEffect* effect : _effects) {
-            if (effect != nullptr && effect->IsEnabled()) {
-                effect->ModifyMesh(_mesh);
+        try {
+            BuildMesh(_mesh);
+            for (MeshEffect* effect : _effects) {
+                if (effect != nullptr && effect->IsEnabled()) {
+                    effect->ModifyMesh(_mesh);
+                }
             }
+        } catch (...) {
+            // Half a mesh would show garbage; the graphic stays blank until it changes again.
+            _mesh.Clear();
+            Log::CurrentException(fmt::format("The mesh of \"{}\"", GetNode().Path()));
         }
         const Vec2 first = _mesh.vertices.empty() ? Vec2() : _mesh.vertices.front().position;
         _meshBounds = {first, first};

@@ -218,6 +218,22 @@ TEST_F(InterfaceDrawingTest, WhatCannotBeSeenAddsNoTriangles) {
     EXPECT_FALSE(isDrawn());
 }
 
+TEST_F(InterfaceDrawingTest, AMeshHookThatThrowsBlanksOnlyItsOwnGraphic) {
+    struct Faulty : MeshEffect {
+        void ModifyMesh(GraphicMesh& mesh) override {
+            mesh.vertices.pop_back();
+            throw std::runtime_error("bent");
+        }
+    };
+    Add<Image>(_canvas).GetNode().Add<Faulty>();
+    Add<Image>(_canvas, {100, 100}, {200, 0});
+    RenderFrame frame;
+    frame.Gather();
+    EXPECT_EQ(frame.Interface().In(DrawList::Space::Screen).indices.size(), 6u);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("Canvas/Widget"), testing::HasSubstr("bent"))));
+}
+
 TEST_F(InterfaceDrawingTest, AFilledImageCoversItsFraction) {
     auto& image = Add<Image>(_canvas);
     image.SetType(Image::Type::Filled);
