@@ -1,4 +1,6 @@
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -31,6 +33,24 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     EXPECT_FALSE(result);
     EXPECT_EQ(Files::Read(file).bytes, "old");
     EXPECT_FALSE(Files::Exists(DataFolder() / "save.tmp"));
+}
+
+TEST_F(StorageTest, TwoThreadsReplacingOneFileLeaveOneWholeVersion) {
+    const auto file = DataFolder() / "session";
+    const std::string versions[] = {std::string(100'000, 'a'), "b"};
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& version : versions) {
+            writers.emplace_back([&] {
+                for (int i = 0; i < 200; ++i) {
+                    failures += Files::Replace(file, version) ? 0 : 1;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(Files::Read(file).bytes, testing::AnyOfArray(versions));
 }
 
 TEST_F(StorageTest, MissingDiffersFromUnreadable) {
