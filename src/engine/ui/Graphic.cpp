@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -46,6 +47,10 @@ const GraphicMesh& Graphic::GetMesh() {
                 if (effect != nullptr && effect->IsEnabled()) {
                     effect->ModifyMesh(_mesh);
                 }
+            }
+            if (std::ranges::any_of(_mesh.indices,
+                                    [this](std::size_t index) { return index >= _mesh.vertices.size(); })) {
+                throw std::out_of_range("a triangle names a corner that the mesh lacks");
             }
         } catch (...) {
             // Half a mesh would show garbage; the graphic stays blank until it changes again.
