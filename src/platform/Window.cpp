@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -8,8 +9,6 @@
 #include "platform/PlatformError.h"
 
 #ifdef __SANITIZE_ADDRESS__
-#include <string_view>
-
 #include <dlfcn.h>
 #include <link.h>
 #endif
