@@ -76,6 +76,18 @@ TEST_F(StorageTest, DamagedSettingsAreKeptAsideAndNewOnesAreWrittenAtPause) {
     EXPECT_EQ(Settings::GetString("volume", "other type"), "other type");
 }
 
+TEST_F(StorageTest, SettingsOutsideTheirTypesRangeReadAsTheFallback) {
+    Files::Replace(
+        DataFolder() / "settings.json",
+        R"({"far": 1e300, "many": 99999999999, "few": -99999999999, "top": 18446744073709551615, "near": 0.5, "some": -12})");
+    EXPECT_EQ(Settings::GetFloat("far", 1.5f), 1.5f);
+    EXPECT_EQ(Settings::GetInt("many", 7), 7);
+    EXPECT_EQ(Settings::GetInt("few", 7), 7);
+    EXPECT_EQ(Settings::GetInt("top", 7), 7);
+    EXPECT_EQ(Settings::GetFloat("near"), 0.5f);
+    EXPECT_EQ(Settings::GetInt("some"), -12);
+}
+
 TEST_F(StorageTest, AnUnloadedResourceStaysTheSameForItsHolders) {
     int made = 0;
     Resources::Register<int>("number", [&made] { return std::make_shared<int>(++made); });
