@@ -2,7 +2,8 @@
 # Rough treatment of the whole game, through the driver. CTest runs each in a short form.
 #
 #   soak.sh BUILD_FOLDER kills COUNT MORE [MS]  SIGKILL at random moments of play, each up to MS milliseconds in
-#                                               (400); then the bot must play MORE main quests further, or to the end
+#                                               (400), none of which may take progress back; then the bot must play
+#                                               MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
@@ -27,8 +28,13 @@ play() {
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
 }
 
+# quest_in FOLDER: the main quest that a start from the folder finds, or 0 after the last.
+quest_in() {
+    printf 'ready\nstate\n' | "$drive" --data-dir "$data/$1" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p'
+}
+
 kills() {
-    local most=${3:-400} delay
+    local most=${3:-400} delay reached=1 quest
     RANDOM=${SEED:-1}
     for ((round = 0; round < $1; round++)); do
         # The clock starts at the first answer, so that the kill falls into play however slow the machine is.
@@ -40,7 +46,13 @@ kills() {
         sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
         kill -KILL "$game"
         wait "$game" 2>/dev/null || true
+        # No kill may take back what the rounds before it had won.
+        quest=$(quest_in save) && [[ -n $quest ]] || fail "The game did not start after $round kills: $(cat "$data/log")"
+        ((quest == 0 || (reached != 0 && quest >= reached))) ||
+            fail "After $round kills the game went back from quest $reached to ${quest:-none}"
+        reached=$quest
     done
+    ((reached != 1)) || fail "Nothing of $1 rounds of play was kept"
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
     if [[ $2 == end ]]; then
         play save "play end"
@@ -53,7 +65,7 @@ kills() {
 # play_on FOLDER MORE: the bot plays that many main quests beyond the one the saves hold.
 play_on() {
     local quest
-    quest=$(printf 'ready\nstate\n' | "$drive" --data-dir "$data/$1" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p')
+    quest=$(quest_in "$1")
     [[ -n $quest ]] || fail "The game did not load: $(cat "$data/log")"
     play "$1" "play quest $((quest + $2))"
 }

@@ -23,6 +23,9 @@ struct State {
     fs::path dataFolder;
     std::mutex mutex;
     std::set<fs::path> unsynced;
+    /// Held from writing a temporary file to renaming it, since two threads that replace one file share its name.
+    /// Recursive, as replacing files together replaces their journal.
+    std::recursive_mutex replacing;
 };
 
 /// Never destroyed, as other threads may write while the process ends.
@@ -99,6 +102,7 @@ Contents Read(const fs::path& path) {
 
 Result Replace(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = TemporaryOf(path);
+    std::unique_lock replacing(GetState().replacing);
     Result result = WriteTo(temporary, "wb", bytes);
     if (result) {
         result = Rename(temporary, path);
@@ -107,11 +111,13 @@ Result Replace(const fs::path& path, std::string_view bytes) {
         Delete(temporary);
         return result;
     }
+    replacing.unlock();
     MarkUnsynced(path);
     return result;
 }
 
 Result ReplaceTogether(std::span<const Replacement> files, const fs::path& journal) {
+    const std::scoped_lock replacing(GetState().replacing);
     if (Result earlier = FinishReplacing(journal); !earlier) {
         return earlier;
     }
@@ -139,6 +145,7 @@ Result ReplaceTogether(std::span<const Replacement> files, const fs::path& journ
 }
 
 Result FinishReplacing(const fs::path& journal) {
+    const std::scoped_lock replacing(GetState().replacing);
     const Contents names = Read(journal);
     if (names.status == Contents::Status::Missing) {
         return {};

@@ -38,10 +38,6 @@ float DeltaAngle(float from, float to) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
 }

@@ -110,7 +110,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 float MoveTowards(float from, float to, float maxStep);
 
 inline float Dot(Vec2 a, Vec2 b) {

@@ -15,7 +15,6 @@ public:
 
     const Material& GetMaterial() const { return _material; }
     void SetMaterial(const Material& material) { _material = material; }
-    Material& EditMaterial() { return _material; }
 
     Color GetColor() const { return _material.color; }
     void SetColor(Color color) { _material.color = color; }
@@ -33,6 +32,8 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// Adds what it shows to one camera's picture. It must change nothing that the game can notice.
     virtual void Draw(DrawQueue& queue) const = 0;
+    /// `Draw` for the engine: an exception is logged and leaves out only this renderer.
+    void DrawOrReport(DrawQueue& queue) const;
 
 protected:
     Renderer() = default;
