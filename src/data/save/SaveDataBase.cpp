@@ -34,7 +34,7 @@ void SaveDataBase::ReserveLoad(Callback<> onLoad) {
 
 void SaveDataBase::Save() {
     if (_isInStore) {
-        SaveDataManager::WriteAll(false);
+        SaveDataManager::WriteAll(false, this);
         return;
     }
     if (const std::optional<std::string> document = Document()) {

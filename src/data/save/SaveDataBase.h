@@ -61,6 +61,7 @@ private:
     static constexpr int NoFrame = -1;
 
     std::string VersionedName() const;
+    bool IsSaveDueBy(int frame) const { return _nextSaveFrame != NoFrame && _nextSaveFrame <= frame; }
     /// What the file is to hold; none before the first load.
     std::optional<std::string> Document() const;
     /// After a write of every record, or a failed one: the reservations are met.

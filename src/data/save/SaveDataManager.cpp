@@ -84,11 +84,15 @@ void SaveDataManager::SaveAll() {
     }
 }
 
-void SaveDataManager::WriteAll(bool isEveryRecord) {
+void SaveDataManager::WriteAll(bool isEveryRecord, const SaveDataBase* caller) {
     const std::vector<std::shared_ptr<SaveDataBase>> records = Records();
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<SaveDataBase*> changed;
+    const int nextFrame = Time::FrameCount() + 1;
     for (const auto& data : records) {
+        if (!isEveryRecord && data.get() != caller && !data->IsSaveDueBy(nextFrame)) {
+            continue;
+        }
         if (std::optional<std::string> document = data->Document();
             document && (isEveryRecord || document != data->_written)) {
             files.emplace_back(data->VersionedName(), std::move(*document));

@@ -43,8 +43,10 @@ public:
 
 private:
     friend class SaveDataBase;
-    /// All or none; `isEveryRecord` false writes only the records that changed since their last write.
-    static void WriteAll(bool isEveryRecord);
+    /// All or none. `isEveryRecord` false writes `caller` and the records whose save is due by the next frame, those
+    /// that changed since their last write: the changes of one moment, such as a quest and its reward. A loosy save
+    /// keeps its own later frame, as serialising every record for each pickup would cost a fight its allocations.
+    static void WriteAll(bool isEveryRecord, const SaveDataBase* caller = nullptr);
     static bool TryRegistData(std::shared_ptr<SaveDataBase> data);
     static void LoadAll();
     static void ResetData(const std::type_info& type);

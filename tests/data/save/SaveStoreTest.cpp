@@ -116,6 +116,7 @@ TEST_F(SaveStore, ASaveOfOneRecordWritesEveryChangeAsOne) {
     RunFrames();
     Data<SaveData_Quest>().CompletedQuests = {4};
     Data<SaveData_UserCurrency>().Gold = 30;
+    SaveDataManager::GetData<SaveData_UserCurrency>()->ReserveSave();
     SaveDataManager::GetData<SaveData_Quest>()->ReserveSave();
     RunFrames(2);
     EXPECT_THAT(DocumentOf("save_currency"), HasSubstr(R"("gold":"30")"));
