@@ -47,11 +47,6 @@ public:
         }
     }
 
-    bool HasListeners() const {
-        return _listeners && std::any_of(_listeners->begin(), _listeners->end(),
-                                         [](const Listener& each) { return static_cast<bool>(each); });
-    }
-
     void operator()(Args... args) const {
         if (_listeners && !_listeners->empty()) {
             const auto snapshot = _listeners;

@@ -93,10 +93,6 @@ int GetInt(std::string_view key, int fallback) {
     return Store().Get(key, &Json::is_number_integer, fallback);
 }
 
-float GetFloat(std::string_view key, float fallback) {
-    return Store().Get(key, &Json::is_number_float, fallback);
-}
-
 std::string GetString(std::string_view key, std::string_view fallback) {
     return Store().Get(key, &Json::is_string, std::string(fallback));
 }
@@ -105,16 +101,8 @@ void SetInt(std::string_view key, int value) {
     Store().Edit()[key] = value;
 }
 
-void SetFloat(std::string_view key, float value) {
-    Store().Edit()[key] = value;
-}
-
 void SetString(std::string_view key, std::string_view value) {
     Store().Edit()[key] = value;
-}
-
-void Delete(std::string_view key) {
-    Store().Edit().erase(key);
 }
 
 void DeleteAll() {

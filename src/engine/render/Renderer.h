@@ -15,7 +15,6 @@ public:
 
     const Material& GetMaterial() const { return _material; }
     void SetMaterial(const Material& material) { _material = material; }
-    Material& EditMaterial() { return _material; }
 
     Color GetColor() const { return _material.color; }
     void SetColor(Color color) { _material.color = color; }

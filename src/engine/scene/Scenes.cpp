@@ -37,10 +37,6 @@ bool Load(std::string_view name) {
     return Load(static_cast<int>(found - scenes.begin()));
 }
 
-bool IsLoading() {
-    return SceneGraph::Get().pendingScene >= 0;
-}
-
 int CurrentIndex() {
     return SceneGraph::Get().currentScene;
 }

@@ -24,7 +24,6 @@ int Count();
 /// An unknown scene logs an error and gives false.
 bool Load(int index);
 bool Load(std::string_view name);
-bool IsLoading();
 
 /// -1 and empty before the first load.
 int CurrentIndex();

@@ -27,7 +27,6 @@ public:
     const std::vector<std::string>& Options() const { return _options; }
     void SetOptions(std::vector<std::string> options);
     void AddOption(std::string option);
-    void ClearOptions() { SetOptions({}); }
 
     /// The index of the chosen option, kept within the list; 0 when that is empty.
     int Value() const { return _value; }

@@ -44,8 +44,6 @@ struct State {
     std::vector<Finger> fingers;  ///< In the order they came down.
     Vec2 primaryPosition;
     std::string typed;
-    bool wasPressed = false;
-    bool wasReleased = false;
     bool wasPaused = false;
 };
 
@@ -83,7 +81,6 @@ void Lift(std::vector<Finger>::iterator place, bool mayClick) {
     State& state = GetState();
     const Finger finger = *place;
     state.fingers.erase(place);
-    state.wasReleased = state.wasReleased || state.fingers.empty();
 
     const bool clicks = mayClick && !finger.isDragging && finger.pressed &&
                         Interface::PressReceiverAt(finger.event.position) == finger.pressed.Get();
@@ -119,7 +116,6 @@ void Press(int pointerId, Vec2 position) {
         finger.dragged = FindDragReceiver(node);
         finger.dragThreshold = DragThreshold * Canvas::Of(node)->ScaleFactor();
     }
-    state.wasPressed = state.wasPressed || state.fingers.empty();
     state.fingers.push_back(finger);
     state.primaryPosition = state.fingers.front().event.position;
 
@@ -215,21 +211,12 @@ Vec2 PointerPosition() {
     return GetState().primaryPosition;
 }
 
-bool WasPointerPressed() {
-    return GetState().wasPressed;
-}
-
-bool WasPointerReleased() {
-    return GetState().wasReleased;
-}
-
 bool WasTyped(char letter) {
     return GetState().typed.find(letter) != std::string::npos;
 }
 
 void Dispatch() {
     State& state = GetState();
-    state.wasPressed = state.wasReleased = false;
     state.typed.clear();
     if (std::exchange(state.wasPaused, Application::IsPaused()) != Application::IsPaused()) {
         LiftAll();

@@ -30,9 +30,6 @@ int FingerCount();
 bool IsPointerHeld();
 /// Where the primary pointer is, or was last.
 Vec2 PointerPosition();
-/// Whether the first finger came down, or the last one lifted, in this frame.
-bool WasPointerPressed();
-bool WasPointerReleased();
 /// Whether that letter was typed in this frame, outside any input field.
 bool WasTyped(char letter);
 
