@@ -121,6 +121,7 @@ std::optional<NavGrid> NavGrid::Read(std::span<const std::byte> bytes, std::vect
 }
 
 void NavGrid::SetCell(int x, int z, float height, bool isWalkable) {
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): a height between the lowest and the highest.
     const int steps = Math::RoundToInt(Math::Clamp(height, -MaxHeight, MaxHeight) * HeightStepsPerUnit);
     _cells[z * _layout.Width() + x] = static_cast<std::int16_t>(steps * 2 + (isWalkable ? 1 : 0));
 }
@@ -164,7 +165,7 @@ NavGrid::Tile NavGrid::BuildTile(int number, std::span<const Footprint> obstacle
     const int firstZ = tileZ * Side;
 
     // With a rim of the neighbours' cells, which tells the passages to them from the walls.
-    std::array<bool, (Side + 2) * (Side + 2)> openCells;
+    std::array<bool, (Side + 2) * (Side + 2)> openCells{};
     const auto isOpen = [&](int x, int z) -> bool& { return openCells[(z + 1) * (Side + 2) + x + 1]; };
     for (int z = -1; z <= Side; ++z) {
         for (int x = -1; x <= Side; ++x) {
