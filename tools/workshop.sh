@@ -1,10 +1,15 @@
 # Shared by ./run, ./test and the scripts in tools/. Source it from the project's root.
 
+# The packages of the named sections of tools/packages.txt, one a line.
+packages_of() {
+    awk -v wanted=" $* " '/^\[/ { on = index(wanted, " " substr($0, 2, length - 2) " "); next }
+                          on && /^[a-z]/' tools/packages.txt
+}
+
 # Installs what is missing of the named sections of tools/packages.txt.
 install_packages() {
     local missing=() package
-    for package in $(awk -v wanted=" $* " '/^\[/ { on = index(wanted, " " substr($0, 2, length - 2) " "); next }
-                                           on && /^[a-z]/' tools/packages.txt); do
+    for package in $(packages_of "$@"); do
         dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

@@ -192,6 +192,40 @@ TEST_F(BulletTest, ABurstOfNumbersIsSpreadOverFramesAndLosesNone) {
     EXPECT_EQ(NumbersShowing(E_DmgFontType::DF_Normal), 0);
 }
 
+TEST_F(BulletTest, ABurstOnOneUnitFansOutAndTheNextBurstStartsAtTheMiddle) {
+    Enemy& enemy = Dummy(3.0f);
+    const auto shownAt = [] {
+        std::vector<Vec3> places;
+        for (DmgFont* font : DmgFontManager::Instance()->GetNode().GetAllInChildren<DmgFont>()) {
+            if (font->IsVisible()) {
+                places.push_back(font->GetNode().LocalPosition());
+            }
+        }
+        return places;
+    };
+    constexpr int burst = 6;
+    for (int hit = 0; hit < burst; ++hit) {
+        DmgFontManager::CreateDmgFont(enemy, 2345, false, false);
+    }
+    Frame();
+    const std::vector<Vec3> first = shownAt();
+    ASSERT_EQ(first.size(), burst);
+    for (int a = 0; a < burst; ++a) {
+        for (int b = a + 1; b < burst; ++b) {
+            const Vec3 gap = glm::abs(first[a] - first[b]);
+            EXPECT_TRUE(gap.x > 120 || gap.y > 30) << "numbers " << a << " and " << b << " overlap";
+        }
+    }
+
+    Wait(0.6);
+    DmgFontManager::CreateDmgFont(enemy, 2345, false, false);
+    Frame();
+    const std::vector<Vec3> next = shownAt();
+    ASSERT_EQ(next.size(), 1);
+    const float lowest = std::ranges::min(first, {}, &Vec3::y).y;
+    EXPECT_LT(std::abs(next.front().y - lowest), 5.0f);
+}
+
 TEST_F(BulletTest, TargetsAreSharedOutAndFreedAfterASecond) {
     Enemy& near = Dummy(1.5f);
     Enemy& far = Dummy(3.0f);

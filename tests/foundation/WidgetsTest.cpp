@@ -1,3 +1,4 @@
+#include "engine/core/Device.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -8,11 +9,13 @@
 #include "foundation/progress/LegacyProgressView.h"
 #include "foundation/progress/ProgressView.h"
 #include "foundation/toast/SimpleToastMessage.h"
+#include "foundation/ui/AssignHelper.h"
 #include "foundation/ui/FastButton.h"
 #include "foundation/ui/FlowingRawImage.h"
 #include "foundation/ui/SafeAreaFitter.h"
 #include "foundation/ui/ShowHideDirector.h"
 #include "foundation/ui/SimpleClickAnimation.h"
+#include "foundation/ui/SimpleOpenURLBtn.h"
 #include "foundation/ui/UIBase.h"
 #include "foundation/ui/UIComponentUtil.h"
 #include "foundation/ui/UISimpleRectMatchScaler.h"
@@ -92,6 +95,44 @@ TEST_F(WidgetsTest, AFastButtonFiresOnPressAtMostTwiceASecond) {
         RunSeconds(0.3);
     }
     EXPECT_THAT(firedAt, ElementsAre(0, 2));
+}
+
+TEST_F(WidgetsTest, AnAddressButtonOpensItsAddressOnlyForItsOwnButton) {
+    struct Browser : Device {
+        bool OpenUrl(std::string_view url) override {
+            opened->emplace_back(url);
+            return true;
+        }
+        std::vector<std::string>* opened = nullptr;
+    };
+    std::vector<std::string> opened;
+    auto browser = std::make_unique<Browser>();
+    browser->opened = &opened;
+    Device::Install(std::move(browser));
+
+    auto& own = AddWidget().Add<Button>();
+    auto& other = AddWidget().Add<Button>();
+    auto& link = own.GetNode().Add<SimpleOpenURLBtn>();
+    link._button = own;
+    link.OnClickButton_OpenUrlEvent(own);
+    link._url = "https://example.com/support";
+    link.OnClickButton_OpenUrlEvent(other);
+    link.OnClickButton_OpenUrlEvent(own);
+    EXPECT_THAT(opened, ElementsAre("https://example.com/support"));
+}
+
+TEST_F(WidgetsTest, OnlyTheMountedViewCanBeUnmounted) {
+    auto& first = AddWidget().Add<UIBase>();
+    auto& second = AddWidget().Add<UIBase>();
+    EXPECT_TRUE(AssignHelper::MountUI(&first));
+    EXPECT_TRUE(AssignHelper::MountUI(&second));
+    AssignHelper::UnmountUI(&first);
+    EXPECT_EQ(AssignHelper::MountedScript(), &second);
+    AssignHelper::UnmountUI(&second);
+    EXPECT_EQ(AssignHelper::MountedScript(), nullptr);
+
+    EXPECT_FALSE(AssignHelper::MountUI(nullptr));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Quillfen.UIv2.AssignHelper.MountUI]")));
 }
 
 TEST_F(WidgetsTest, TheDirectorCallsBackOnceForEachChangeThatItBegan) {

@@ -1,7 +1,12 @@
+#include "data/currency/ItemFormFillInfo.h"
 #include "data/statics/LevelUpData_Smithy.h"
+#include "data/statics/WeaponData.h"
 #include "economy/chests/ChestRewardView.h"
+#include "economy/stackables/StackableItemHelper.h"
 #include "gear/GearTest.h"
+#include "gear/gacha/BTN_Gacha_Get.h"
 #include "gear/gacha/GachaManager.h"
+#include "gear/gacha/GachaResultToastView.h"
 #include "gear/gacha/SmithyUpgradePopup.h"
 #include "gear/gacha/WeaponGachaView.h"
 #include "gear/result/WeaponAcquireView.h"
@@ -232,6 +237,46 @@ TEST_F(DrawTest, TheResultProposesTheEmptyOrTheWeakestSlot) {
     Tap("BTN_Store");
     Wait(0.3);
     Shot("result-stored");
+}
+
+TEST_F(DrawTest, TheDrawToastShowsItsWeaponsForThreeSecondsAndTheBuyButtonItsPrice) {
+    BeginWithMenus();
+    Node* layer = ViewManager::GetView<WeaponGachaView>()->GetNode().Parent();
+    auto& toast = *Template::Load(GachaResultToastView::PATH)->Instantiate<GachaResultToastView>(layer);
+    auto& buy = *Template::Load(BTN_Gacha_Get::PATH)->Instantiate<BTN_Gacha_Get>(layer);
+    Wait(0.1);
+    EXPECT_FALSE(toast.Visible());
+
+    const int worn = Own(Dagger);
+    WeaponManager::EquipMainWeapon(worn);
+    const int spare = Own(EpicDagger);
+    const std::vector infos{ItemFormFillInfo::CreateFillInfo_Weapon(worn, Dagger, E_Rarity::Common, 0, false),
+                            ItemFormFillInfo::CreateFillInfo_Weapon(spare, EpicDagger, E_Rarity::Epic, 0, true)};
+    toast.Show(infos);
+    buy.SetData(1, Enum::ToInt(GachaManager::Price().CostType), 1);
+    Wait(0.2);
+    Shot("draw-toast");
+    const auto& forms = toast._weaponFormUIList;
+    ASSERT_GT(forms.size(), infos.size());
+    EXPECT_TRUE(forms[0]->GetNode().IsActiveSelf() && forms[0]->IsEquipped());
+    EXPECT_TRUE(forms[1]->GetNode().IsActiveSelf() && !forms[1]->IsEquipped());
+    EXPECT_EQ(forms[1]->Def()->id, EpicDagger);
+    EXPECT_FALSE(forms[2]->GetNode().IsActiveSelf());
+    Wait(2.6);
+    EXPECT_TRUE(toast.Visible());
+    Wait(0.4);
+    EXPECT_FALSE(toast.Visible());
+
+    const auto type = GachaManager::Price().CostType;
+    buy.SetData(3, Enum::ToInt(type), 1500);
+    EXPECT_EQ(buy.TMP_Random->GetText(), "Random X3");
+    EXPECT_EQ(buy.TMP_Price->GetText(), "1500");
+    EXPECT_EQ(buy.IMG_Icon->GetSprite(), StackableItemHelper::GetItemIcon(type));
+    for (const bool purchasable : {false, true}) {
+        buy.SetPurchasable(purchasable);
+        EXPECT_EQ(buy.IMG_Frame_On->GetNode().IsActiveSelf(), purchasable);
+        EXPECT_NE(buy.IMG_Frame_Off->GetNode().IsActiveSelf(), purchasable);
+    }
 }
 
 }  // namespace

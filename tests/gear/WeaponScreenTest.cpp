@@ -4,9 +4,12 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "gear/GearTest.h"
+#include "gear/forms/WeaponChooseEquipSlotButton.h"
+#include "gear/forms/WeaponPurchaseEquipSlotButton.h"
 #include "gear/inventory/WeaponDetailView.h"
 #include "gear/inventory/WeaponManagementView.h"
 #include "gear/inventory/WeaponRecycleView.h"
+#include "runtime/SO_ConfigData.h"
 #include "world/characters/player/PreviewPlayer.h"
 
 namespace Zentoria {
@@ -237,6 +240,54 @@ TEST_F(WeaponScreenTest, NoOrderOfTapsLocksTheScreensOfARichPlayer) {
     }
     Press({"BTN_Weapon"});
     EXPECT_TRUE(IsOpen<WeaponManagementView>());
+}
+
+TEST_F(WeaponScreenTest, SpareSlotControlsFollowTheOpenSlots) {
+    BeginWithMenus();
+    Node* layer = ViewManager::GetView<WeaponManagementView>()->GetNode().Parent();
+    const auto make = [layer]<class Control>(std::type_identity<Control>, int slot) -> Control& {
+        auto& control = *Template::Load(Control::PATH)->template Instantiate<Control>(layer);
+        control._slotIndex = slot;
+        return control;
+    };
+    std::vector<std::pair<bool, int>> touched;
+    std::vector<WeaponChooseEquipSlotButton*> choices;
+    for (const int slot : {-1, 0, 1}) {
+        choices.push_back(&make(std::type_identity<WeaponChooseEquipSlotButton>(), slot));
+        choices.back()->Init([&touched](bool isMain, int index) { touched.emplace_back(isMain, index); });
+    }
+    const auto shown = [](const auto* control) { return control->BTN_Select->GetNode().IsActiveSelf(); };
+    EXPECT_EQ(std::tuple(shown(choices[0]), shown(choices[1]), shown(choices[2])), std::tuple(false, true, false));
+    for (auto* choice : choices) {
+        choice->OnButtonEvent(*choice->BTN_Select);
+    }
+    EXPECT_EQ(touched, (std::vector<std::pair<bool, int>>{{false, 0}, {false, 1}}));
+    EXPECT_EQ(TakeErrors().size(), 1u) << "the choice without a slot";
+
+    auto& next = make(std::type_identity<WeaponPurchaseEquipSlotButton>(), 1);
+    auto& later = make(std::type_identity<WeaponPurchaseEquipSlotButton>(), 2);
+    next.Init();
+    later.Init();
+    const auto state = [](const WeaponPurchaseEquipSlotButton& control) {
+        return std::pair(control._purchaseBtn->GetNode().IsActiveSelf(), control._GO_LockFrame->IsActiveSelf());
+    };
+    EXPECT_EQ(std::pair(state(next), state(later)), std::pair(std::pair(true, false), std::pair(false, true)));
+    EXPECT_EQ(next._TMP_Cost->GetColor(), SO_ConfigData::Instance().Color_RedError);
+    next.OnTouch();
+    EXPECT_EQ(WeaponManager::UnlockedSlotCount(), 1) << "bought without the price";
+
+    Give(next.CostType, next.CostAmount);
+    next.UpdateCostText();
+    EXPECT_EQ(next._TMP_Cost->GetColor(), SO_ConfigData::Instance().Color_White);
+    next.OnTouch();
+    EXPECT_EQ(WeaponManager::UnlockedSlotCount(), 2);
+    EXPECT_EQ(std::pair(state(next), state(later)), std::pair(std::pair(false, false), std::pair(true, false)));
+    EXPECT_TRUE(shown(choices[2]));
+    for (auto* choice : choices) {
+        choice->Release();
+    }
+    next.Release();
+    later.Release();
 }
 
 }  // namespace

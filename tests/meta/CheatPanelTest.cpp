@@ -6,6 +6,7 @@
 #include "gear/weapons/WeaponManager.h"
 #include "meta/cheats/CheatView.h"
 #include "meta/cheats/DPSManager.h"
+#include "meta/cheats/DebugProgressView.h"
 #include "meta/cheats/MemoryHelper.h"
 #include "play/PlayTest.h"
 #include "runtime/TimeManager.h"
@@ -113,6 +114,8 @@ TEST_F(CheatPanelTest, UtilitiesSwitchSpeedFeaturesAndReadouts) {
     EXPECT_TRUE(Shows("Total Memory: "));
     Tap("BTN_CheckFPS");
     EXPECT_FALSE(Shows("[FPS]"));
+    Common::DebugProgressView::SetProgress(0.425f);
+    EXPECT_TRUE(Shows("42.5%"));
 }
 
 TEST_F(CheatPanelTest, PlayTimeKeepsItsHours) {

@@ -5,6 +5,7 @@
 #include "economy/stackables/StackableItemBase.h"
 #include "economy/stackables/StackableItemPool.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "runtime/GlobalEventManager.h"
 #include "runtime/pools/EnemyFinder.h"
@@ -80,6 +81,26 @@ TEST_F(EnemyTest, AKillPaysOnceAndTheSameObjectComesBackWhole) {
     EXPECT_NE(king.LifeSerial(), life);
     EXPECT_EQ(king.Hp(), king.MaxHp());
     EXPECT_TRUE(king.IsIdleState());
+}
+
+TEST_F(EnemyTest, UnderAHailOfHitsItFlashesOnlyNowAndThen) {
+    BeginInPeace();
+    Enemy& king = Spawn(EnemyData::CH1_Slime_Elite);
+    king.OriginStat().SetMaxHp(1'000'000);
+    king.ResetFullHp();
+    const Renderer& body = *king.Skin().BodyRenderer();
+    const Color own = body.Emission();
+    int flashed = 0;
+    constexpr int frames = 120;
+    for (int frame = 0; frame < frames; ++frame) {
+        king.Damaged(1, &Hunter(), false, true);
+        flashed += body.Emission() != own ? 1 : 0;
+        Wait(1.0 / 60.0);
+    }
+    EXPECT_GT(flashed, frames / 10);
+    EXPECT_LT(flashed, frames * 2 / 5);
+    Wait(0.5);
+    EXPECT_EQ(body.Emission(), own);
 }
 
 TEST_F(EnemyTest, AnEliteWearsItsLevelInEveryLife) {

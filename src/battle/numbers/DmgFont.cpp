@@ -19,6 +19,8 @@ constexpr float Lift = 10.0f;
 constexpr float LiftOnHunter = -11.0f;
 constexpr float LiftOfCritical = 20.0f;
 constexpr float SideScatter = 10.0f;
+// Rows a line apart; beside one another they clear a number of five glyphs.
+constexpr Vec2 Fan[] = {{0, 0}, {-80, 38}, {80, 38}, {0, 76}, {-80, 114}, {80, 114}};
 
 }  // namespace
 
@@ -55,6 +57,13 @@ void DmgFont::ShowTask(const CharacterBase& hitUnit, bool isCrit) {
     GetNode().SetLocalScale(1.0f);
     _offsetY = Lift + (&hitUnit == Player::Existing() ? LiftOnHunter : 0.0f) + (isCrit ? LiftOfCritical : 0.0f);
     _offsetX = Random().Range(-SideScatter, SideScatter);
+}
+
+void DmgFont::Spread(int place) {
+    const Vec2 spot = Fan[place % std::ssize(Fan)];
+    _offsetX += spot.x;
+    _offsetY += spot.y;
+    UpdatePosition();
 }
 
 void DmgFont::UpdatePosition() {

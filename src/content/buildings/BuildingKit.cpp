@@ -19,6 +19,7 @@ using namespace carpentry;
 
 constexpr Vec3 UpgradeRangeCenter{0.0f, 0.0f, -1.2f};
 constexpr float LeastUpgradeRadius = 3.6f;
+constexpr float ArrowOverButton = 1.6f;  ///< Metres from the upgrade button's centre to the tip of its arrow.
 
 const SpritePtr& MatRing() {
     static const SpritePtr ring = Sprite::FromSvg(
@@ -105,7 +106,7 @@ void AssembleBuilding(BuildingBase& building, const Plot& plot) {
 
     AddFieldArrow(root, plot.pad, plot.unlockStep);
     if (plot.upgradeStep != E_TutoProgress::None) {
-        AddFieldArrow(root, Math::Flat(plot.button), plot.upgradeStep);
+        AddFieldArrow(root, Math::Flat(plot.button), plot.upgradeStep, plot.button.y + ArrowOverButton);
     }
 }
 

@@ -77,7 +77,9 @@ OnBoardingFieldArrow& AddFieldArrow(Node& parent, Vec3 place, E_TutoProgress ste
     Node& leading = root.AddChild("Tracking");
     marker._trackingArrow = leading.Add<OnboardingArrow>();
     marker._trackingArrow->_model = AddModel(leading, ArrowModel);
-    marker._trackingArrow->_model->SetLocalPose({0, 0, 0.9f}, Math::Identity, Vec3(0.85f));
+    // The arrow object keeps a metre from the hunter's middle; its model lies low and further out, where his head
+    // and bars cannot hide it when it points away from the camera.
+    marker._trackingArrow->_model->SetLocalPose({0, -0.6f, 2.4f}, Math::Identity, Vec3(0.85f));
     marker._trackingArrow->_model->SetActive(false);
     return marker;
 }

@@ -67,9 +67,10 @@ void BuildPreview(Node& root) {
         .Add<SpriteRenderer>(Sprite::Of(Sprite::Shape::SoftDisc), Vec2(1.5f))
         .SetColor(palette::Ink.WithAlpha(0.45f));
 
-    // He faces +z, so the camera looks back at him, a little from above and from his weapon's side.
+    // He faces +z, so the camera looks back at him, a little from above and well round to his weapon's side: a
+    // weapon held forward then shows its length, not its muzzle in front of his face.
     constexpr Vec3 chest{0.0f, 0.98f, 0.0f};
-    const Quat view = Math::Euler(10.0f, 198.0f, 0.0f);
+    const Quat view = Math::Euler(10.0f, 230.0f, 0.0f);
     Node& eye = root.AddChild("Camera", chest - view * Math::Forward * 6.0f);
     eye.SetLocalRotation(view);
 

@@ -60,8 +60,9 @@ Node& AddFocusArrow(Node& group, float height) {
     return holder;
 }
 
+/// Floats above the clearing, higher than a hunter's bar and level, for he often waits right there.
 Text& AddCountdown(Node& group) {
-    Node& node = group.AddChild("Countdown", Math::Up * 1.0f);
+    Node& node = group.AddChild("Countdown", Math::Up * 3.4f);
     node.SetActive(false);
     node.SetLocalScale(0.011f);
     node.Add<BillBoarder>();

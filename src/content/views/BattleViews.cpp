@@ -102,8 +102,14 @@ AnimatorControllerPtr PowerToastAnimator() {
 void BuildPowerToast(Node& root) {
     auto& view = root.Add<TotalPowerToastView>();
     kit::Place(root).Fill();
-    auto toast = kit::Panel(root, kit::Tone::Dark).Named("Toast").AsRow().Pad(kit::PanelPadding).HugWidth().HugHeight();
-    toast.At(Align::Center, {0, 300}).Grouped(0);
+    auto toast = kit::Panel(kit::SafeArea(root), kit::Tone::Dark)
+                     .Named("Toast")
+                     .AsRow()
+                     .Pad(kit::PanelPadding)
+                     .HugWidth()
+                     .HugHeight();
+    // Along the top edge, over the screens' title bars: the power changes while a screen compares weapons.
+    toast.At(Align::Top, {0, 14}).Grouped(0);
     kit::Icon(toast, "swords");
     kit::Label(toast, "Power").Tinted(kit::Tone::Gold);
     view.TMP_TotalPower = kit::Title(toast, "0");

@@ -3,6 +3,7 @@
 #include "content/kit/ui/Ui.h"
 #include "meta/cheats/CheatView.h"
 #include "meta/cheats/DPSView.h"
+#include "meta/cheats/DebugProgressView.h"
 
 namespace Zentoria::Content {
 
@@ -106,9 +107,9 @@ void BuildUtilPage(CheatView& view, Node& page) {
     view.BTN_GetMoneyMore = SmallButton(money, "BTN_GetMoneyMore", "Money x100", Tone::Gold);
     view.BTN_ResetMoney = SmallButton(money, "BTN_ResetMoney", "No Money", Tone::Neutral);
 
-    const auto progress = kit::Row(util);
-    view.BTN_ClearQuest = SmallButton(progress, "BTN_ClearQuest", "Clear Quest", Tone::Magic);
-    view.BTN_ContentsOpen = SmallButton(progress, "BTN_ContentsOpen", "Open Features", Tone::Magic);
+    const auto quests = kit::Row(util);
+    view.BTN_ClearQuest = SmallButton(quests, "BTN_ClearQuest", "Clear Quest", Tone::Magic);
+    view.BTN_ContentsOpen = SmallButton(quests, "BTN_ContentsOpen", "Open Features", Tone::Magic);
     const auto speed = SmallButton(util, "BTN_ChangeTime", "GameSpeedx1.0", Tone::Positive);
     view.BTN_ChangeTime = speed;
     view.TMP_TimeCheat = speed.Part<Text>("Caption");
@@ -124,11 +125,15 @@ void BuildUtilPage(CheatView& view, Node& page) {
     for (Ref<Text>* fact : {&view.TMP_BuildVersion, &view.TMP_Resolution, &view.TMP_SessionTime, &view.TMP_TotalTime}) {
         *fact = kit::Plain(util);
     }
+    const auto progress = kit::Row(util).Named("DebugProgress");
+    kit::Plain(progress, "Progress");
+    progress.Add<Common::DebugProgressView>()._progressView = kit::Bar(progress, Tone::Magic).Wide();
     view.BTN_ResetAll = SmallButton(util, "BTN_ResetAll", "Wipe All Data and Quit", Tone::Danger);
 }
 
 void BuildCheatView(Node& root) {
     auto& view = kit::Place(root).Fill().Add<CheatView>();
+    root.Add<CheatMono>();
     view.BTN_CheatOn = SmallButton(kit::SafeArea(root), "BTN_CheatOn", "DEV", Tone::Dark)
                            .Size(96.0f, 64.0f)
                            .At(Align::Right, {16.0f, 0.0f});

@@ -160,27 +160,21 @@ Shape HeavensVerdict(const Grade& grade) {
 
 }  // namespace
 
-const Series& Daggers() {
-    static constexpr Series series{{{"Dagger_Rusty", RustyDagger},
-                                    {"Dagger_Wasp", WaspSting, true},
-                                    {"Dagger_Nail", CoffinNail},
-                                    {"Dagger_Crescent", CrescentKris},
-                                    {"Dagger_Thorn", Thornfall},
-                                    {"Dagger_Viper", VipersKiss, true},
-                                    {"Dagger_Gale", Galecutter},
-                                    {"Dagger_Eclipse", Eclipse}}};
+Series Daggers() {
+    static constexpr Design series[]{
+        {"Dagger_Rusty", RustyDagger},     {"Dagger_Wasp", WaspSting, true}, {"Dagger_Nail", CoffinNail},
+        {"Dagger_Crescent", CrescentKris}, {"Dagger_Thorn", Thornfall},      {"Dagger_Viper", VipersKiss, true},
+        {"Dagger_Gale", Galecutter},       {"Dagger_Eclipse", Eclipse},
+    };
     return series;
 }
 
-const Series& Swords() {
-    static constexpr Series series{{{"Sword_Wooden", PracticeSword},
-                                    {"Sword_Iron", Broadsword},
-                                    {"Sword_Coral", CoralCutlass},
-                                    {"Sword_Holy", PaladinsOath},
-                                    {"Sword_Dawn", Dawnbringer},
-                                    {"Sword_Storm", Stormreaver},
-                                    {"Sword_Kraken", KrakensTooth},
-                                    {"Sword_Heaven", HeavensVerdict}}};
+Series Swords() {
+    static constexpr Design series[]{
+        {"Sword_Wooden", PracticeSword}, {"Sword_Iron", Broadsword},       {"Sword_Coral", CoralCutlass},
+        {"Sword_Holy", PaladinsOath},    {"Sword_Dawn", Dawnbringer},      {"Sword_Storm", Stormreaver},
+        {"Sword_Kraken", KrakensTooth},  {"Sword_Heaven", HeavensVerdict},
+    };
     return series;
 }
 

@@ -173,27 +173,21 @@ Shape HeartOfTheSun(const Grade& grade) {
 
 }  // namespace
 
-const Series& CrossBows() {
-    static constexpr Series series{{{"CrossBow_Hunting", HuntingCrossbow},
-                                    {"CrossBow_Steel", SteelArbalest},
-                                    {"CrossBow_Bat", BelfryBow},
-                                    {"CrossBow_Bone", Bonerattler},
-                                    {"CrossBow_Night", Nightwing},
-                                    {"CrossBow_Drill", Siegebreaker},
-                                    {"CrossBow_Reaper", ReapersGrin},
-                                    {"CrossBow_Vampire", CrimsonCount}}};
+Series CrossBows() {
+    static constexpr Design series[]{
+        {"CrossBow_Hunting", HuntingCrossbow}, {"CrossBow_Steel", SteelArbalest},  {"CrossBow_Bat", BelfryBow},
+        {"CrossBow_Bone", Bonerattler},        {"CrossBow_Night", Nightwing},      {"CrossBow_Drill", Siegebreaker},
+        {"CrossBow_Reaper", ReapersGrin},      {"CrossBow_Vampire", CrimsonCount},
+    };
     return series;
 }
 
-const Series& Guns() {
-    static constexpr Series series{{{"Gun_Flintlock", OldFlintlock},
-                                    {"Gun_Blunderbuss", Blunderbuss},
-                                    {"Gun_Cinder", CinderPistol},
-                                    {"Gun_Drake", DrakesCough},
-                                    {"Gun_Thunder", Thunderclap},
-                                    {"Gun_Magma", MagmaCannon},
-                                    {"Gun_Dragon", DragonsRoar},
-                                    {"Gun_Sun", HeartOfTheSun}}};
+Series Guns() {
+    static constexpr Design series[]{
+        {"Gun_Flintlock", OldFlintlock}, {"Gun_Blunderbuss", Blunderbuss}, {"Gun_Cinder", CinderPistol},
+        {"Gun_Drake", DrakesCough},      {"Gun_Thunder", Thunderclap},     {"Gun_Magma", MagmaCannon},
+        {"Gun_Dragon", DragonsRoar},     {"Gun_Sun", HeartOfTheSun},
+    };
     return series;
 }
 

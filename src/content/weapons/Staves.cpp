@@ -164,27 +164,22 @@ Shape Starfall(const Grade& grade) {
 
 }  // namespace
 
-const Series& MorningStars() {
-    static constexpr Series series{{{"MorningStar_Club", KnobblyClub},
-                                    {"MorningStar_Stone", Stonebreaker},
-                                    {"MorningStar_Log", LumberjacksPride},
-                                    {"MorningStar_Cactus", PricklyPear},
-                                    {"MorningStar_Oak", OldOakheart},
-                                    {"MorningStar_Quake", Earthshaker},
-                                    {"MorningStar_Bloom", DesertBloom},
-                                    {"MorningStar_WorldTree", RootOfTheWorld}}};
+Series MorningStars() {
+    static constexpr Design series[]{
+        {"MorningStar_Club", KnobblyClub},     {"MorningStar_Stone", Stonebreaker},
+        {"MorningStar_Log", LumberjacksPride}, {"MorningStar_Cactus", PricklyPear},
+        {"MorningStar_Oak", OldOakheart},      {"MorningStar_Quake", Earthshaker},
+        {"MorningStar_Bloom", DesertBloom},    {"MorningStar_WorldTree", RootOfTheWorld},
+    };
     return series;
 }
 
-const Series& Wands() {
-    static constexpr Series series{{{"Wand_Twig", ApprenticesTwig},
-                                    {"Wand_Ember", EmberWand},
-                                    {"Wand_Icicle", IcicleRod},
-                                    {"Wand_Spark", Sparkcaller},
-                                    {"Wand_Tempest", TempestStaff},
-                                    {"Wand_Phoenix", PhoenixFeather},
-                                    {"Wand_Glacier", WintersSceptre},
-                                    {"Wand_Star", Starfall}}};
+Series Wands() {
+    static constexpr Design series[]{
+        {"Wand_Twig", ApprenticesTwig},   {"Wand_Ember", EmberWand},      {"Wand_Icicle", IcicleRod},
+        {"Wand_Spark", Sparkcaller},      {"Wand_Tempest", TempestStaff}, {"Wand_Phoenix", PhoenixFeather},
+        {"Wand_Glacier", WintersSceptre}, {"Wand_Star", Starfall},
+    };
     return series;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,21 +21,22 @@ struct Grade {
     static Grade OfRank(int rank);
 };
 
+/// Its row in the weapon table, which names it by `prefab`, gives its rarity and so its grade.
 struct Design {
     std::string_view prefab;  ///< As in the weapon table, where it names the icon too.
     Shape (*make)(const Grade& grade);
     bool skillWindsUp = false;  ///< Its skill needs a timing event for the wind-up before the one for the blow.
 };
 
-/// A category's weapons, from the commonest to the rarest.
-using Series = std::array<Design, 8>;
+/// A category's weapons, from the commonest to the rarest, of any number.
+using Series = std::span<const Design>;
 
-const Series& Daggers();
-const Series& Swords();
-const Series& MorningStars();
-const Series& CrossBows();
-const Series& Guns();
-const Series& Wands();
+Series Daggers();
+Series Swords();
+Series MorningStars();
+Series CrossBows();
+Series Guns();
+Series Wands();
 
 /// A cut across a blade.
 struct Section {

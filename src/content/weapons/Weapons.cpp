@@ -5,6 +5,7 @@
 #include "content/clips/WeaponAnimator.h"
 #include "content/kit/Model.h"
 #include "content/weapons/WeaponParts.h"
+#include "data/statics/WeaponData.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 struct Category {
     E_WeaponCategory category;
-    const weapons::Series& series;
+    weapons::Series series;
     Vec3 lay;  ///< Euler degrees from the upright drawing to the model, which points along +z.
     IconView icon;
 };
@@ -30,11 +31,22 @@ void BuildWeapon(Node& root, std::string_view model, AnimatorControllerPtr contr
     root.Add<WeaponAnimEventCatcher>()._hostWeapon = weapon;
 }
 
-void Register(const Category& kind, const weapons::Design& design, int rank) {
+/// From the weapon table, which is read before any model is made. A design without a row is shown as common.
+int RankOf(std::string_view prefab) {
+    for (const WeaponData* row : WeaponData::GetAllData()) {
+        if (row->Prefab == prefab) {
+            return row->Rarity;
+        }
+    }
+    return 1;
+}
+
+void Register(const Category& kind, const weapons::Design& design) {
     const std::string name(design.prefab);
     const std::string model = "Models/Weapons/" + name;
-    kit::Model::Register(model, [&design, rank, lay = kind.lay] {
-        return kit::Model(design.make(weapons::Grade::OfRank(rank)).Turned(Math::Euler(lay)), kit::finish::Item);
+    kit::Model::Register(model, [&design, lay = kind.lay] {
+        const weapons::Grade grade = weapons::Grade::OfRank(RankOf(design.prefab));
+        return kit::Model(design.make(grade).Turned(Math::Euler(lay)), kit::finish::Item);
     });
     IconView icon = kind.icon;
     icon.size = 288;  // A new weapon is introduced at nearly half the screen's width.
@@ -57,9 +69,8 @@ void RegisterWeapons() {
         {E_WeaponCategory::Wand, weapons::Wands(), EdgeDown, FromTheSide},
     };
     for (const Category& kind : categories) {
-        int rank = 0;
         for (const weapons::Design& design : kind.series) {
-            Register(kind, design, ++rank);
+            Register(kind, design);
         }
     }
 }

@@ -29,11 +29,11 @@ enum class Icon {
     DiamondPurple,
 };
 
-inline void SetIcon(Node&, LabelIcon) {}
-inline void SetIcon(Node&, Icon) {}
-inline void SetIcon(Node&, std::string_view /*contentName*/) {}
-inline void SetIconForObject(Node&, const TexturePtr&) {}
-inline void RemoveIcon(Node&) {}
+void SetIcon(Node& node, LabelIcon icon);
+void SetIcon(Node& node, Icon icon);
+void SetIcon(Node& node, std::string_view contentName);
+void SetIconForObject(Node& node, const TexturePtr& icon);
+void RemoveIcon(Node& node);
 
 }  // namespace SelectIconUtil
 

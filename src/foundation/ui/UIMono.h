@@ -31,9 +31,10 @@ public:
     using Event_ButtonClickWithString = Callback<std::string_view>;
     using Event_ButtonClickWithString2 = Callback<std::string_view, std::string_view>;
 
-    virtual void OnButtonEvent(int /*buttonId*/) {}
-    virtual void OnInputFieldEnd(InputField& /*field*/) {}
-    virtual void OnToggleEvent(Toggle& /*toggle*/) {}
+    // Each does nothing.
+    virtual void OnButtonEvent(int buttonId);
+    virtual void OnInputFieldEnd(InputField& field);
+    virtual void OnToggleEvent(Toggle& toggle);
 
     // Set by the template.
     std::vector<Ref<Text>> m_Txt;

@@ -6,7 +6,7 @@
 
 namespace Zentoria::Common {
 
-/// A bar that shows a value of 0..1 which any code may set while debugging.
+/// A bar that shows a value of 0..1 which any code may set while debugging. The cheat panel carries one.
 class DebugProgressView final : public Component {
 public:
     static inline Event<float> OnChangeProgress;
@@ -22,6 +22,7 @@ public:
 
 private:
     void Start() override { OnChangeProgress += {this, &DebugProgressView::ShowProgress}; }
+    void OnDestroy() override { OnChangeProgress -= {this, &DebugProgressView::ShowProgress}; }
 
     void ShowProgress(float progress) {
         _progressView->SetProgress(progress);

@@ -71,8 +71,6 @@ public:
     static void ReserveFocusCamera(int hashKey, Node* targetTF, float durationTime, Callback<> startCallBack = {},
                                    Callback<> focusDoneCallback = {}, Callback<> returnDoneCallback = {});
     static int GetFocusEqueueCount() { return static_cast<int>(_focusInfoQueue.size()); }
-    /// True from a focus's start until the camera turns back to the hunter.
-    static bool IsFocusing() { return _isFocusing; }
     /// While set, focuses only queue. One flag, not a count.
     static bool IsWaitMove() { return _isWaitMove; }
     static void SetIsWaitMove(bool wait);
@@ -124,7 +122,7 @@ private:
     static inline float _initMoveSpeed = 80.0f;
 
     static inline bool _isWaitMove = false;
-    static inline bool _isFocusing = false;
+    static inline bool _isFocusing = false;  ///< From a focus's start until the camera turns back to the hunter.
     static inline RoutineHandle _co_CamLerp;
     static inline GameTimer _focusDurationTimer;
     static inline std::optional<CameraFocusInfo> _curFocusInfo;

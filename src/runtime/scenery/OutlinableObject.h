@@ -18,12 +18,8 @@ private:
     void Tint(Color tint) const { Tint(GetNode(), tint); }
 };
 
-/// Marks the hunter's trigger within which objects stand out.
-class OutlinableController final : public BehaviourBase {
-public:
-    // Set by the template.
-    Ref<Collider> _collider;
-};
+/// Marks the hunter's trigger within which objects stand out: a sphere collider on the same node.
+class OutlinableController final : public BehaviourBase {};
 
 /// Switches its outline on while it is enabled and an `OutlinableController` touches it.
 class OutlinableObject : public BehaviourBase {

@@ -21,7 +21,6 @@ public:
     /// None only forgets the item; the picture stays.
     void SetForm(std::optional<ItemFormFillInfo> fillInfo, bool isPlayAppearAnim = false);
     void SetForm(const WeaponStatus& weapon);
-    const std::optional<ItemFormFillInfo>& ItemInfo() const { return _itemInfo; }
 
     void RefreshUI();
     void ClearForm();

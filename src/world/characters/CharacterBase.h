@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -191,6 +193,9 @@ public:
     virtual void UpdateAgentSpeedFromOriginStat_MoveSpeed();
     virtual void UpdateAgentSpeedFromOriginStat_RetreatSpeed();
     float GetDistanceSqrByTransform(Vec3 targetPos) const { return Math::SqrDistance(Position(), targetPos); }
+    /// Where to walk to stand within its battle range of the target, measured between the two bodies. None when it
+    /// stands there already.
+    std::optional<Vec3> BattleRangePointToward(const IBattleTarget& target) const;
 
     /// `isForce` throws a dead unit too.
     virtual void KnockBack(Vec3 dir, float pushAmount, float jumpAmount, bool isForce = false);
@@ -213,6 +218,12 @@ public:
     Node* LookingTarget() const { return _lookingTarget; }
     void SetLookingTarget(Node* target);
     void LookLookingTarget(bool inverse = false);
+    /// `LookLookingTarget`, unless it is to face the way it walks.
+    void FaceLookingTarget(bool inverse = false) {
+        if (_isRotateHeadToTarget) {
+            LookLookingTarget(inverse);
+        }
+    }
     /// When off, it faces the way it walks even with a target.
     bool IsRotateHeadToTarget() const { return _isRotateHeadToTarget; }
     void SetIsRotateHeadToTarget(bool rotates) { _isRotateHeadToTarget = rotates; }
@@ -312,6 +323,9 @@ protected:
     /// Ground and obstacles.
     static LayerMask SolidLayers() { return Layers::Mask(HASH_GroundLayer) | Layers::Mask(HASH_ObstacleLayer); }
     bool MayAttack() const { return !_notAttack && _isAlive && _inBattle && !InAirborne(); }
+    /// The nearest living unit that `accepts`; of two at one distance, the earlier. Null when there is none.
+    template <class Unit, class Accepts>
+    CharacterBase* NearestLiving(std::span<const Ref<Unit>> units, Accepts accepts) const;
     void SmoothRotate(bool force);
 
     bool _isInit = false;
@@ -355,5 +369,20 @@ private:
     std::uint32_t _lifeSerial = 0;
     bool _hasSteppedWithoutAgent = false;  ///< Since the last arrival test.
 };
+
+template <class Unit, class Accepts>
+CharacterBase* CharacterBase::NearestLiving(std::span<const Ref<Unit>> units, Accepts accepts) const {
+    CharacterBase* nearest = nullptr;
+    float least = std::numeric_limits<float>::infinity();
+    for (Unit* unit : units) {
+        if (unit != nullptr && unit->IsAlive() && accepts(*unit)) {
+            if (const float squared = GetDistanceSqrByTransform(unit->Position()); squared < least) {
+                least = squared;
+                nearest = unit;
+            }
+        }
+    }
+    return nearest;
+}
 
 }  // namespace Zentoria::ArcadeWorld::ForCharacter

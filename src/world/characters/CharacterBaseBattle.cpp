@@ -97,17 +97,7 @@ void CharacterBase::RefreshBattleTarget() {
         SetBattleTarget(nullptr);
         return;
     }
-    CharacterBase* nearest = nullptr;
-    float nearestSqrDistance = std::numeric_limits<float>::infinity();
-    for (CharacterBase* unit : _enemiesInAtkRange) {
-        if (unit == nullptr || !unit->IsAlive()) {
-            continue;
-        }
-        if (const float sqrDistance = GetDistanceSqrByTransform(unit->Position()); sqrDistance < nearestSqrDistance) {
-            nearest = unit;
-            nearestSqrDistance = sqrDistance;
-        }
-    }
+    CharacterBase* nearest = NearestLiving(EnemiesInAtkRange(), [](const CharacterBase&) { return true; });
     SetBattleTarget(nearest);
     if (nearest == nullptr) {
         ExitBattle();

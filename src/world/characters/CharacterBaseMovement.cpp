@@ -13,6 +13,7 @@ constexpr float MoveFade = 0.02f;
 constexpr float WalkableSearchRadius = 2.0f;
 constexpr float ObstacleRayHeight = 0.5f;
 constexpr float MinTurnDegrees = 1.0f;
+constexpr float CloseEnoughToFight = 0.01f;  // A gap this small counts as being in battle range.
 
 // A knock-back lasts (jump x weight + push) x seconds.
 constexpr float KnockBackJumpWeight = 0.7f;
@@ -88,6 +89,12 @@ void CharacterBase::Move_Agent(Vec3 destPos) {
         _hasSteppedWithoutAgent = true;
     }
     SetIsMoving(true);
+}
+
+std::optional<Vec3> CharacterBase::BattleRangePointToward(const IBattleTarget& target) const {
+    const Vec3 way = target.Transform().Position() - Position();
+    const float gap = Math::Length(way) - (GetBattleRange() + ColRadius() + target.ColRadius());
+    return gap > CloseEnoughToFight ? std::optional(Position() + Math::Normalize(way) * gap) : std::nullopt;
 }
 
 void CharacterBase::StopOnArrival() {

@@ -201,12 +201,13 @@ TEST_F(ShippedTablesTest, TheMainQuestsLeadToTheLastBossWithoutADeadEnd) {
     E_Rarity bestWeapon = E_Rarity::Common;
     std::set<int> built;
     std::set<std::string> steps;
+    std::set<int> received;
     const QuestData* quest = nullptr;
     for (int id = 1; id != -1; id = quest->Next_Id) {
         SCOPED_TRACE(id);
         quest = QuestData::Get(id);
         ASSERT_NE(quest, nullptr);
-        ASSERT_THAT(quest->Next_Id, AnyOf(-1, id + 1));
+        ASSERT_TRUE(received.insert(id).second) << "the chain comes back to it";
         ASSERT_THAT(quest->Condition_Value, AllOf(Ge(1), Le(HighestCount(*quest, bestWeapon))));
         for (const std::string& step : {quest->StartOnboarding, quest->CondFinishedOnboarding}) {
             EXPECT_TRUE(step.empty() || Enum::Parse<E_TutoProgress>(step)) << step;

@@ -4,6 +4,8 @@
 #include "economy/stackables/StackableItemHud.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/RawImage.h"
+#include "gear/forms/WeaponChooseEquipSlotButton.h"
+#include "gear/forms/WeaponPurchaseEquipSlotButton.h"
 #include "gear/inventory/WeaponDetailView.h"
 #include "gear/inventory/WeaponDowngradeView.h"
 #include "gear/inventory/WeaponManagementView.h"
@@ -336,6 +338,22 @@ void BuildRecycle(Node& root) {
     view.BTN_Recycle_On = IconButton(place, "BTN_Recycle_On", "recycle", "Recycle", Tone::Positive).Fill();
 }
 
+// Slot controls that a screen may put over its slots.
+
+void BuildChooseSlotButton(Node& root) {
+    auto& choice = Place(root).Size(side::Card).Add<WeaponChooseEquipSlotButton>();
+    choice.BTN_Select = kit::Button(root, "BTN_Select", "Here", Tone::Positive).Fill();
+}
+
+void BuildPurchaseSlotButton(Node& root) {
+    auto& purchase = Place(root).Size(side::Card).Add<WeaponPurchaseEquipSlotButton>();
+    auto buy = PriceButton(root, "BTN_Purchase", {}).Fill();
+    purchase._purchaseBtn = buy;
+    purchase._IMG_ItemType = buy.Part<Image>("Icon");
+    purchase._TMP_Cost = buy.Part<Text>("Price");
+    purchase._GO_LockFrame = Slot(root, "lock", side::Card).Blocking();
+}
+
 }  // namespace
 
 void RegisterInventoryViews() {
@@ -346,6 +364,8 @@ void RegisterInventoryViews() {
     Template::Register(WeaponOwnForm::PATH, BuildOwnForm);
     Template::Register(WeaponRecycleForm::PATH, BuildRecycleForm);
     Template::Register(UIWeaponLevelBonusForm::PATH, BuildLevelBonus);
+    Template::Register(WeaponChooseEquipSlotButton::PATH, BuildChooseSlotButton);
+    Template::Register(WeaponPurchaseEquipSlotButton::PATH, BuildPurchaseSlotButton);
 }
 
 }  // namespace Zentoria::Content

@@ -4,7 +4,9 @@
 #include "content/views/weapons/WeaponWidgets.h"
 #include "economy/stackables/StackableItemHud.h"
 #include "engine/animation/Animator.h"
+#include "gear/gacha/BTN_Gacha_Get.h"
 #include "gear/gacha/GachaManager.h"
+#include "gear/gacha/GachaResultToastView.h"
 #include "gear/gacha/SmithyUpgradePopup.h"
 #include "gear/gacha/WeaponGachaView.h"
 
@@ -205,11 +207,50 @@ void BuildUpgrade(Node& root) {
     std::tie(view.IMG_Frame_On, view.IMG_Frame_Off) = AffordableFrames(levelUp);
 }
 
+// The draw's own toast and buttons
+
+/// As many cards as the largest batch of draws.
+constexpr int ToastCards = 10;
+constexpr int ToastColumns = 5;
+constexpr float ToastCardSide = 114.0f;
+
+void BuildDrawToast(Node& root) {
+    auto& view = root.Add<GachaResultToastView>();
+    view._canvasGroup = Place(root).Fill().Grouped();
+    auto toast = Panel(root, Tone::Dark).Named("Toast").AsColumn().Pad(PanelPadding).HugWidth().HugHeight();
+    toast.At(Align::Center, {0, 60});
+    Label(toast, "New weapons!", font::Large).Tinted(Tone::Gold);
+    auto cards = Column(toast, gap::Tight);
+    view._weaponFormContainer = cards;
+    const TemplatePtr card = Template::Load(WeaponOwnForm::PATH);
+    std::optional<Piece<>> row;
+    for (int i = 0; i < ToastCards; ++i) {
+        if (i % ToastColumns == 0) {
+            row = Row(cards, gap::Tight);
+        }
+        WeaponOwnForm* form = card->Instantiate<WeaponOwnForm>(&row->GetNode());
+        Place(form->GetNode()).Size(ToastCardSide).Hidden();
+        view._weaponFormUIList.emplace_back(form);
+    }
+    ShowGroup(*view._canvasGroup, false);
+}
+
+void BuildDrawButton(Node& root) {
+    auto& button = Place(root).Size(300, 112).Add<BTN_Gacha_Get>();
+    auto buy = PriceButton(root, "BTN_Gacha_Get", "Random X1").Fill();
+    button.TMP_Random = buy.Part<Text>("Caption");
+    button.IMG_Icon = buy.Part<Image>("Icon");
+    button.TMP_Price = buy.Part<Text>("Price");
+    std::tie(button.IMG_Frame_On, button.IMG_Frame_Off) = AffordableFrames(buy, Tone::Gold);
+}
+
 }  // namespace
 
 void RegisterSmithyViews() {
     Template::Register("UI/Views/WeaponGachaView", BuildGacha);
     Template::Register("UI/Views/SmithyUpgradePopup", BuildUpgrade);
+    Template::Register(GachaResultToastView::PATH, BuildDrawToast);
+    Template::Register(BTN_Gacha_Get::PATH, BuildDrawButton);
 }
 
 }  // namespace Zentoria::Content

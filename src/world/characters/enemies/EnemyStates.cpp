@@ -9,7 +9,6 @@ namespace Zentoria::ArcadeWorld::ForCharacter {
 namespace {
 
 constexpr float IdleFade = 0.2f;
-constexpr float MinChaseGap = 0.01f;
 constexpr float WanderArrivalSqr = 0.5f;
 constexpr float HomeArrivalSqr = 0.8f;
 
@@ -18,19 +17,14 @@ void FadeToIdle(CharacterBase& unit) {
 }
 
 void LookAtTarget(Enemy& enemy) {
-    if (enemy.IsRotateHeadToTarget()) {
-        enemy.LookLookingTarget(enemy.BattleAttitude() == E_BattleAttitude::Flee);
-    }
+    enemy.FaceLookingTarget(enemy.BattleAttitude() == E_BattleAttitude::Flee);
 }
 
 void KeepDistance(Enemy& enemy, const IBattleTarget& target) {
-    const Vec3 toTarget = target.Transform().Position() - enemy.Position();
-    const Vec3 direction = Math::Normalize(toTarget);
-    const float gap = Math::Length(toTarget) - (enemy.GetBattleRange() + enemy.ColRadius() + target.ColRadius());
     if (enemy.BattleAttitude() == E_BattleAttitude::Flee) {
-        enemy.Move_Agent(enemy.Position() - direction);
-    } else if (gap > MinChaseGap) {
-        enemy.Move_Agent(enemy.Position() + direction * gap);
+        enemy.Move_Agent(enemy.Position() - Math::Normalize(target.Transform().Position() - enemy.Position()));
+    } else if (const std::optional<Vec3> point = enemy.BattleRangePointToward(target)) {
+        enemy.Move_Agent(*point);
     }
 }
 

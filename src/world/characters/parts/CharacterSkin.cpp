@@ -59,11 +59,14 @@ void CharacterSkin::SetWeaponVisible(bool visible) {
 }
 
 void CharacterSkin::StartHitMaterialFx() {
-    if (GetNode().IsActiveInHierarchy()) {
-        _hitFxCor.Stop();
-        SetEmissionColorToAllRenderers(SO_ConfigData::Instance().Enemy_Hit_Material_Color);
-        _hitFxCor = StartRoutine(Co_HitMaterialFx());
+    if (!GetNode().IsActiveInHierarchy() || Time::Now() < _nextHitFxAt) {
+        return;
     }
+    const float duration = SO_ConfigData::Instance().Enemy_Hit_FX_DurationTime;
+    _nextHitFxAt = Time::Now() + duration + HitFxRest;
+    _hitFxCor.Stop();
+    SetEmissionColorToAllRenderers(SO_ConfigData::Instance().Enemy_Hit_Material_Color);
+    _hitFxCor = StartRoutine(Co_HitMaterialFx());
 }
 
 Routine CharacterSkin::Co_HitMaterialFx() {

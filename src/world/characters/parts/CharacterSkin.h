@@ -42,7 +42,8 @@ public:
     bool WeaponVisible() const { return _tf_WeaponAnchor && _tf_WeaponAnchor->IsActiveSelf(); }
     void SetWeaponVisible(bool visible);
 
-    /// A hit during a flash restarts it.
+    /// Hits that land during a flash, or during the rest after it, flash nothing: so a unit under a swarm of weapons
+    /// still shows its own colours most of the time.
     void StartHitMaterialFx();
     void EndHitMaterialFx() { ReSetEmissionColorDefault(); }
 
@@ -90,7 +91,10 @@ private:
     // By the id of the renderer.
     OrderedMap<ObjectId, Color> _emission_OriginColor_Dict;
     OrderedMap<ObjectId, Color> _base_OriginColor_Dict;
+    static constexpr float HitFxRest = 0.2f;  ///< Seconds on the engine's clock between two flashes.
+
     RoutineHandle _hitFxCor;
+    double _nextHitFxAt = 0.0;  ///< On the engine's clock.
     bool _enableRagdoll = false;
     bool _isChangedEmission = false;
 };

@@ -118,8 +118,6 @@ public:
     void RefreshBattleTarget() override;
     /// Walks until the battle target, which he must have, is within his battle range.
     void ApproachBattleTarget();
-    /// Turns to what he looks at, unless he is to face the way he walks.
-    void FaceLookingTarget();
     void ShowAtkRange();
     void HideAtkRange();
 

@@ -8,28 +8,6 @@
 
 namespace Zentoria::ArcadeWorld::ForCharacter {
 
-namespace {
-
-constexpr float CloseEnough = 0.01f;
-
-/// The nearest living unit that `accepts`; the earlier of two at one distance.
-template <class Unit>
-CharacterBase* Nearest(std::span<const Ref<Unit>> units, Vec3 from, auto accepts) {
-    CharacterBase* nearest = nullptr;
-    float least = std::numeric_limits<float>::infinity();
-    for (Unit* unit : units) {
-        if (unit != nullptr && unit->IsAlive() && accepts(*unit)) {
-            if (const float squared = unit->GetDistanceSqrByTransform(from); squared < least) {
-                least = squared;
-                nearest = unit;
-            }
-        }
-    }
-    return nearest;
-}
-
-}  // namespace
-
 void Player::SetCurEnteringSpawnGroup(EnemySpawnGroup* group) {
     _curEnteringSpawnGroup = group;
 }
@@ -80,11 +58,11 @@ void Player::RefreshBattleTarget() {
 
     CharacterBase* prey = nullptr;
     if (_curEnteringSpawnGroup) {
-        prey = Nearest(_curEnteringSpawnGroup->EnemyList(), Position(), [](const Enemy&) { return true; });
+        prey = NearestLiving(_curEnteringSpawnGroup->EnemyList(), [](const Enemy&) { return true; });
     }
     if (prey == nullptr) {
-        prey = Nearest(EnemiesInAtkRange(), Position(),
-                       [](const CharacterBase& unit) { return !unit.NotTargetableInAutoHunting(); });
+        prey = NearestLiving(EnemiesInAtkRange(),
+                             [](const CharacterBase& unit) { return !unit.NotTargetableInAutoHunting(); });
     }
     SetBattleTarget(prey);
     if (prey == nullptr) {
@@ -93,19 +71,11 @@ void Player::RefreshBattleTarget() {
 }
 
 void Player::ApproachBattleTarget() {
-    const Vec3 way = _battleTarget->Transform().Position() - Position();
-    const float gap = Math::Length(way) - (GetBattleRange() + ColRadius() + _battleTarget->ColRadius());
-    if (gap > CloseEnough) {
+    if (const std::optional<Vec3> point = BattleRangePointToward(*_battleTarget)) {
         _agent->SetSteered(false);
-        Move_Agent(Position() + Math::Normalize(way) * gap);
+        Move_Agent(*point);
     }
     FaceLookingTarget();
-}
-
-void Player::FaceLookingTarget() {
-    if (_lookingTarget && _isRotateHeadToTarget) {
-        LookLookingTarget();
-    }
 }
 
 void Player::OnAdd_EnemyInAtkRangeCount(CharacterBase& opposite) {

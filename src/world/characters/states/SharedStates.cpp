@@ -20,9 +20,7 @@ void State_Idle::_Update() {
     if (unit->InBattle()) {
         unit->RefreshBattleTarget();
     }
-    if (unit->IsRotateHeadToTarget()) {
-        unit->LookLookingTarget();
-    }
+    unit->FaceLookingTarget();
     if (unit->CheckBasicAttackAble() || unit->CheckSkillAttackAble()) {
         unit->StartAttack();
     }

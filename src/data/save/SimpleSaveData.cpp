@@ -1,0 +1,7 @@
+#include "data/save/SimpleSaveData.h"
+
+namespace Zentoria::SaveData {
+
+SimpleSaveData::~SimpleSaveData() = default;
+
+}  // namespace Zentoria::SaveData
