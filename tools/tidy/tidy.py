@@ -27,6 +27,9 @@ NOISE = re.compile(r"^\d+ warnings?( and \d+ errors?)? generated\.$|^Suppressed 
 def changed_files(base):
     """The sources that differ from the merge base with `base`, and those that include, maybe through other headers,
     a header that does. Headers are included by their path from src/, tools/ or tests/."""
+    if subprocess.run(["git", "rev-parse", "--verify", "--quiet", base], capture_output=True).returncode != 0:
+        print(f"clang-tidy: there is no {base} to compare with, so nothing is checked", file=sys.stderr)
+        return set()
     merge_base = git("merge-base", "HEAD", base)
     changed = git("diff", "--name-only", "--diff-filter=d", merge_base, "--", *FOLDERS).split()
     sources = {name for name in changed if name.endswith(".cpp")}
