@@ -121,7 +121,6 @@ std::optional<NavGrid> NavGrid::Read(std::span<const std::byte> bytes, std::vect
 }
 
 void NavGrid::SetCell(int x, int z, float height, bool isWalkable) {
-    // NOLINTNEXTLINE(readability-suspicious-call-argument): a height between the lowest and the highest.
     const int steps = Math::RoundToInt(Math::Clamp(height, -MaxHeight, MaxHeight) * HeightStepsPerUnit);
     _cells[z * _layout.Width() + x] = static_cast<std::int16_t>(steps * 2 + (isWalkable ? 1 : 0));
 }
