@@ -136,7 +136,7 @@ TEST_F(FightTest, SavedWeaponsFanOutAgainAfterARestart) {
     for (const auto& [slot, degrees] : {std::pair{1, 60.0f}, {2, 180.0f}, {3, 300.0f}}) {
         const Vec3 offset = Flying(slot).GetNode().Position() - Hunter().Position();
         EXPECT_NEAR(Math::DeltaAngle(facing + degrees, Math::Heading(offset)), 0.0f, 0.5f) << slot;
-        EXPECT_NEAR(offset.y, Weapon::WEAPON_HEIGHT, 0.01f);
+        EXPECT_NEAR(offset.y, 1.2f, 0.01f);
     }
 }
 

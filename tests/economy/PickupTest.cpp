@@ -67,6 +67,7 @@ TEST_F(PickupTest, ADropLandsOnTheGroundWithinItsFan) {
     Wait(0.4);
 
     EXPECT_EQ(landed, 40);
+    ASSERT_THAT(Loose(), SizeIs(40));
     for (const StackableItem* item : Loose()) {
         const Vec3 offset = item->GetNode().Position() - ground;
         EXPECT_NEAR(offset.y, 0.0f, 0.15f);

@@ -105,6 +105,7 @@ TEST_F(DrawTest, AHundredThousandDrawsMatchTheOddsOnTheScreen) {
         WeaponManager::TryDeleteWeapon(weapon->UniqueId());
     }
     EXPECT_EQ(Owned(GachaManager::Price().CostType), 0);
+    int onTheScreen = 0;
     for (const RarityRateForm* form : ViewManager::GetView<SmithyUpgradePopup>()->_rarityRateForms) {
         const std::string& name = form->IMG_Grade->GetNode().GetInChildren<Text>()->GetText();
         const Text& rate = *form->_current.TMP_Rate;
@@ -112,7 +113,9 @@ TEST_F(DrawTest, AHundredThousandDrawsMatchTheOddsOnTheScreen) {
         const auto count = std::ranges::find(counts, name, [](const auto& each) { return Enum::Name(each.first); });
         const double fourSigma = 4.0 * std::sqrt(draws * shown * (1.0 - shown));
         EXPECT_NEAR(count != counts.end() ? count->second : 0, shown * draws, fourSigma) << name;
+        onTheScreen += count != counts.end() ? count->second : 0;
     }
+    EXPECT_EQ(onTheScreen, draws) << "A rarity was drawn that the screen does not list";
 }
 
 TEST_F(DrawTest, ADrawThatYieldsNoWeaponCostsNothing) {

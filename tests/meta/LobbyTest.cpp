@@ -68,12 +68,17 @@ TEST(PortalCountdown, MinutesAreRoundedDown) {
 TEST_F(LobbyTest, TheWarningShowsWhileHeIsBadlyHurt) {
     Begin();
     const CanvasGroup& warning = *ViewManager::GetView<PlayerLowHPWarningView>()->_canvasGroup;
+    const std::int64_t edge = Hunter().MaxHp() * 2 / 5;  // The most that counts as badly hurt.
     Hunter().SetHp(Hunter().MaxHp() / 10);
     Wait(0.3);
     EXPECT_EQ(warning.Alpha(), 1.0f);
     Shot("lobby_hurt");
     Hunter().HealFullHp();
     EXPECT_EQ(warning.Alpha(), 0.0f);
+    for (const auto& [hp, alpha] : {std::pair{edge, 1.0f}, {edge + 1, 0.0f}, {edge, 1.0f}, {0, 0.0f}}) {
+        Hunter().SetHp(hp);
+        EXPECT_EQ(warning.Alpha(), alpha) << hp << " of " << Hunter().MaxHp();
+    }
 }
 
 TEST_F(LobbyTest, TheSkillToastStaysOnTheScreenAndPopupsCloseAgain) {

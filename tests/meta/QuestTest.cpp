@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/tutorial/Villagers.h"
 #include "data/statics/EnemyData.h"
 #include "gear/GearTest.h"
@@ -141,14 +143,23 @@ TEST_F(QuestTest, EachBossGivesItsStoneOnceAndTheLastEndsTheStory) {
 TEST_F(QuestTest, EveryQuestOfTheChainHasItsWordsAndPicturesAndThePanelGoesAfterTheLast) {
     Begin();
     QuestManager::SetSkipCamera(true);
+    std::set<int> shown;
     while (const QuestInstancePtr quest = Active(QuestManager::GetActiveQuestId(E_QuestType::Main))) {
         SCOPED_TRACE(quest->ID());
+        shown.insert(quest->ID());
         EXPECT_EQ(Panel().TMP_Desc->GetText().find('{'), std::string::npos);
         EXPECT_NE(quest->ConditionTypeIcon(), nullptr);
         EXPECT_NE(quest->RewardTypeIcon(), nullptr);
         QuestManager::CheatCompleteUntil(quest->NextID());
     }
     EXPECT_FALSE(Panel().GetNode().IsActiveSelf());
+    std::set<int> chain;
+    for (const QuestData* row : QuestData::GetAllData()) {
+        if (row->Quest_Type_Enum == E_QuestType::Main) {
+            chain.insert(row->id);
+        }
+    }
+    EXPECT_EQ(shown, chain) << "Not every main quest came up in turn";
 }
 
 }  // namespace

@@ -131,6 +131,12 @@ TEST_F(HunterBattleTest, TrainingAndLevelsReachHisStats) {
     AbilityManager::SetAbilityLevel(E_AbilityType::HPRegen, 1);
     Wait(1.05);
     EXPECT_GT(Hunter().Hp(), Hunter().MaxHp() - 10);
+    // Once a second: three and a half seconds hold three or four of his heals.
+    const std::int64_t regen = Hunter().OriginStat().HPRegen();
+    ASSERT_GT(regen, 0);
+    Hunter().SetHp(1);
+    Wait(3.5);
+    EXPECT_THAT((Hunter().Hp() - 1) / regen, testing::AllOf(testing::Ge(3), testing::Le(4)));
 
     const std::int64_t trainedMaxHp = Hunter().MaxHp();
     Hunter().SetHp(1);

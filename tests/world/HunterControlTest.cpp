@@ -17,7 +17,7 @@ using HunterControlTest = YardTest;
 TEST_F(HunterControlTest, HeFollowsTheDragAtOnceAndAtOneSpeed) {
     Begin();
     const PanelJoypad& joypad = *Scenes::FindFirst<PlayerJoypad>();
-    const float speed = Hunter().MoveSpeed() * Player::C_MOVESPEED_MULT;
+    const float speed = Hunter().MoveSpeed() * 0.1f;  // Units a second for each point of the stat.
     constexpr Vec2 thumb{360.0f, 500.0f};
 
     const struct {

@@ -79,7 +79,8 @@ OnBoardingFieldArrow& AddFieldArrow(Node& parent, Vec3 place, E_TutoProgress ste
     marker._trackingArrow->_model = AddModel(leading, ArrowModel);
     // The arrow object keeps a metre from the hunter's middle; its model lies low and further out, where his head
     // and bars cannot hide it when it points away from the camera.
-    marker._trackingArrow->_model->SetLocalPose({0, -0.6f, 2.4f}, Math::Identity, Vec3(0.85f));
+    marker._trackingArrow->_lead = {0, -0.6f, 2.4f};
+    marker._trackingArrow->_model->SetLocalPose(marker._trackingArrow->_lead, Math::Identity, Vec3(0.85f));
     marker._trackingArrow->_model->SetActive(false);
     return marker;
 }

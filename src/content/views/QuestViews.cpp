@@ -121,8 +121,12 @@ LegendaryMonsterElement& AddBoss(Node& row, const EnemyData& enemy) {
     boss.IMG_Face_Off = Icon(card, face).Fill(gap::Normal).Tinted(palette::Ink);
     boss.IMG_Face_On = Icon(card, face).Fill(gap::Normal).Hidden();
     boss.IMG_Check = Icon(card, "check").At(Align::BottomRight).Hidden();
-    boss.TMP_Name =
-        OutlinedBody(entry, enemy.Name, font::Small).Width(side::Large).At(Align::Top, {0, side::Large + gap::Tight});
+    // The name is lit white or dimmed to lavender, which read on a dark plate but not on the cream popup.
+    auto plate = Shade(entry)
+                     .Tinted(palette::Ink)
+                     .Size(side::Large, NameHeight - gap::Normal)
+                     .At(Align::Top, {0, side::Large + gap::Tight});
+    boss.TMP_Name = Plain(plate, enemy.Name, font::Small).Width(side::Large - 2 * gap::Normal).At(Align::Center);
     return boss;
 }
 

@@ -44,6 +44,10 @@ void OnboardingArrow::Update() {
     const bool near = _toDistance > 0.0f && Math::Distance(goal, target) <= _toDistance;
     arrow.SetPosition(near ? target + Math::Up * _induceHeight
                            : _fixedTrack.Apply(Math::Lerp(arrow.Position(), goal, Time::Delta() / _trackingDuration)));
+    // Led out along a downward look, the model would sink under the hovering point, onto whatever it points at.
+    if (_model) {
+        _model->SetLocalPosition(near ? Math::Zero : _lead);
+    }
 
     const Quat toward = Math::LookRotation(target - arrow.Position());
     const Vec3 angles = Math::EulerAngles(Math::Lerp(arrow.Rotation(), toward, Time::Delta() / _lookingDuration));

@@ -23,7 +23,7 @@ struct FixedData {
 };
 
 /// An arrow in the world that floats beside a start point and points at a target. Close to the target it leaves the
-/// start point and hovers above. It runs on the engine's clock.
+/// start point and hovers above, with its tip at the hovering point. It runs on the engine's clock.
 class OnboardingArrow : public BehaviourBase {
 public:
     void Show() { _model->SetActive(true); }
@@ -52,6 +52,7 @@ public:
 
     // Set by the template.
     Ref<Node> _model;                ///< Points along +z; inactive.
+    Vec3 _lead{};                    ///< The model's place, in metres, while it keeps beside the start point.
     float _trackingDuration = 0.1f;  ///< Seconds over which its position is smoothed.
     float _lookingDuration = 0.1f;   ///< The same for its rotation.
 

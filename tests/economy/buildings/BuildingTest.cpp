@@ -7,6 +7,8 @@
 #include "economy/buildings/CampTest.h"
 #include "economy/buildings/kinds/Ladder.h"
 #include "gear/costumes/CostumeManagementView.h"
+#include "meta/tutorial/OnBoardingFieldArrow.h"
+#include "meta/tutorial/OnboardingArrow.h"
 #include "runtime/GlobalEventManager.h"
 #include "runtime/views/ViewManager.h"
 
@@ -93,6 +95,23 @@ TEST_F(BuildingTest, ChoppedWoodIsCarriedHomeAndPaysForABuildingAndItsUpgrade) {
     Tap("BTN_Upgrade");
     EXPECT_EQ(Building(ChestHouseId).CurLevel(), 2);
     EXPECT_EQ(Owned(Stackable_Wood), chopped - 30);
+}
+
+TEST_F(BuildingTest, TheArrowThatLeadsToAPadHoversOverItsMarkerInsteadOfSinkingOntoThePrice) {
+    Begin();
+    PutOnSale(BonfireId);
+    Wait(0.5);
+    const auto* marker = Building(BonfireId).GetNode().GetInChildren<Tutorial::OnBoardingFieldArrow>();
+    ASSERT_NE(marker, nullptr);
+    const Node& leading = *marker->_trackingArrow->_model;
+    const Node& overhead = *marker->_fixedArrow;
+    ASSERT_TRUE(leading.IsActiveInHierarchy());
+    EXPECT_LT(leading.Position().y, 0.5f) << "Far off, it lies low beside the hunter";
+    EXPECT_GT(Math::Length(Math::Flat(leading.Position() - Hunter().Position())), 2.0f);
+
+    WalkToPad(BonfireId);
+    Wait(0.5);
+    EXPECT_GT(leading.Position().y, overhead.Position().y + 1.0f);
 }
 
 TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {

@@ -17,6 +17,7 @@
 #include "meta/quests/QuestManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "meta/tutorial/TutoDagger.h"
+#include "runtime/GlobalEventManager.h"
 #include "world/characters/player/Player.h"
 #include "world/world/WorldManager.h"
 
@@ -112,6 +113,12 @@ bool CanLevelUp(int slot) {
     return weapon && WeaponManager::CheckEnableUpgradeWeapon(weapon->Rarity(), weapon->Level());
 }
 
+/// What moves while he gets anywhere: the quest's count, or without a quest the kills of his grinding.
+std::int64_t ProgressIn(const QuestInstance* quest) {
+    return quest != nullptr ? quest->Progression()
+                            : GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Kill);
+}
+
 int SpareWeaponCount() {
     return WeaponManager::OwnList().Count() - WeaponManager::SubWeaponCount() - 1;
 }
@@ -119,24 +126,27 @@ int SpareWeaponCount() {
 }  // namespace
 
 void Bot::PlayUntil(const std::function<bool()>& isDone) {
-    QuestInstancePtr quest;
-    std::int64_t progress = 0;
+    QuestInstancePtr quest = CurrentQuest();
+    std::int64_t progress = ProgressIn(quest.get());
     double progressSeconds = _session.Seconds();
     while (!isDone()) {
         const QuestInstancePtr current = CurrentQuest();
         if (current != quest) {
             _defeats = 0;
         }
-        if (!current || current != quest || current->Progression() != progress) {
+        if (current != quest || ProgressIn(current.get()) != progress) {
             quest = current;
-            progress = quest ? quest->Progression() : 0;
+            progress = ProgressIn(quest.get());
             progressSeconds = _session.Seconds();
         } else if (_session.Seconds() - progressSeconds > PatienceSeconds) {
             _walker.Stop();
+            const Vec3 at = Player::Existing()->Position();
             throw CommandError(
-                "stuck in quest {} (\"{}\", {} of {}) at step {} while {}, after {} defeats; last tap: {}", quest->ID(),
-                quest->GetDescText_FilledWithConditions(), progress, quest->Condition_Count(),
-                OnBoardingManager::CurrentStep(), _doing, _defeats, _hands.LastTapped());
+                "stuck {} at ({:.1f}, {:.1f}, {:.1f}), step {}, while {}, after {} defeats; last tap: {}",
+                quest ? fmt::format("in quest {} (\"{}\", {} of {})", quest->ID(),
+                                    quest->GetDescText_FilledWithConditions(), progress, quest->Condition_Count())
+                      : fmt::format("without a quest ({} kills)", progress),
+                at.x, at.y, at.z, OnBoardingManager::CurrentStep(), _doing, _defeats, _hands.LastTapped());
         }
         const double before = _session.Seconds();
         TakeTurn();

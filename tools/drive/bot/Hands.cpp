@@ -187,8 +187,8 @@ void Hands::Replace(int slot, int weaponId) {
     }
     DismissAll();
     const auto open = [&](const WeaponOwnForm* form) {
-        return form->Def() != nullptr && form->Def()->id == weaponId &&
-               Tap(*form->GetNode().FindDescendant("BTN_OwnWeapon"));
+        const Node* card = form->GetNode().FindDescendant("BTN_OwnWeapon");
+        return card != nullptr && form->Def() != nullptr && form->Def()->id == weaponId && Tap(*card);
     };
     if (Tap("BTN_Weapon") && std::ranges::any_of(FindWidgets<WeaponOwnForm>(), open) && Tap("BTN_Equip")) {
         Tap(slotButton);
