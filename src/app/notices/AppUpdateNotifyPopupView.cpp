@@ -59,7 +59,7 @@ void AppUpdateNotifyPopupView::Hide(EResult result) {
 }
 
 void AppUpdateNotifyPopupView::RefreshView() {
-    const auto found = std::ranges::find(TextSet, App::Language(), &LocalizeText::Language);
+    const auto* const found = std::ranges::find(TextSet, App::Language(), &LocalizeText::Language);
     const LocalizeText& texts = found != TextSet.end() && CanDraw(found->Language) ? *found : TextSet[0];
     TXT_Title->SetText(texts.Title);
     TXT_Message->SetText(texts.Message);

@@ -245,7 +245,7 @@ void State_ExitPortal_Player::Exit(Player& hunter, E_UnitState) {
 // Work
 
 std::optional<E_UnitState> State_Work::KeyFor(E_InteractionType place) {
-    const auto kind = std::ranges::find(WorkKinds, place, &Kind::place);
+    const auto* const kind = std::ranges::find(WorkKinds, place, &Kind::place);
     return kind != WorkKinds.end() ? std::optional(kind->key) : std::nullopt;
 }
 
