@@ -1,11 +1,17 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include "platform/PlatformError.h"
+
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace Platform {
 
@@ -31,6 +37,22 @@ bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver keeps what it sets up until it is unloaded, and then never hands it back. Kept loaded to the
+/// end, it can still reach all of that, so the leak checker of a sanitizer build reports only the game's leaks.
+void KeepGraphicsDriverLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            const std::string_view name = library->dlpi_name;
+            if (name.find("/dri/") != std::string_view::npos || name.find("libEGL") != std::string_view::npos) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+}
+#endif
 
 }  // namespace
 
@@ -76,6 +98,9 @@ Window::Window(Kind kind, const std::string& title)
         throw PlatformError(fmt::format(
             "OpenGL ES 3 is not available (are libgles2 and libgl1-mesa-dri installed?): {}", SDL_GetError()));
     }
+#ifdef __SANITIZE_ADDRESS__
+    KeepGraphicsDriverLoaded();
+#endif
     SDL_SetWindowMinimumSize(_window.get(), MinimumSize.x, MinimumSize.y);
     SDL_GL_SetSwapInterval(1);
 }

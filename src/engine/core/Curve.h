@@ -39,8 +39,6 @@ public:
     void AddKey(Key key);
     std::span<const Key> Keys() const { return _keys; }
     bool IsEmpty() const { return _keys.empty(); }
-    /// The time of the last key.
-    float Duration() const { return _keys.empty() ? 0.0f : _keys.back().time; }
 
 private:
     std::vector<Key> _keys;  ///< In ascending time.

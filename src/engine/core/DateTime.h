@@ -19,8 +19,6 @@ struct TimeSpan {
     static TimeSpan FromSeconds(double seconds);
     double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
     double TotalMinutes() const { return TotalSeconds() / 60.0; }
-    double TotalHours() const { return TotalSeconds() / 3600.0; }
-    double TotalDays() const { return TotalSeconds() / 86'400.0; }
 
     // The parts of "days.hours:minutes:seconds"; all negative in a negative span.
     int Days() const { return static_cast<int>(ticks / TicksPerDay); }

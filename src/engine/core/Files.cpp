@@ -22,6 +22,8 @@ struct State {
     fs::path dataFolder;
     std::mutex mutex;
     std::set<fs::path> unsynced;
+    /// Held from writing a temporary file to renaming it, since two threads that replace one file share its name.
+    std::mutex replacing;
 };
 
 /// Never destroyed, as other threads may write while the process ends.
@@ -88,6 +90,8 @@ Contents Read(const fs::path& path) {
 
 Result Replace(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = path.native() + ".tmp";
+    State& state = GetState();
+    std::unique_lock replacing(state.replacing);
     Result result = WriteTo(temporary, "wb", bytes);
     if (result) {
         result = Rename(temporary, path);
@@ -96,7 +100,7 @@ Result Replace(const fs::path& path, std::string_view bytes) {
         Delete(temporary);
         return result;
     }
-    State& state = GetState();
+    replacing.unlock();
     const std::scoped_lock lock(state.mutex);
     state.unsynced.insert(path);
     return result;

@@ -38,7 +38,14 @@ void Print(const Line& line) {
 
 void Notify(Listeners& listeners, const Line& line) {
     listeners.busy = true;
-    for (const auto& [id, listener] : listeners.byId) {
+    // A listener may add or remove listeners, itself included, so each is copied and the next one looked up afresh.
+    // Those added meanwhile hear from the next line on.
+    const ListenerId last = listeners.lastId;
+    ListenerId id = 0;
+    for (auto each = listeners.byId.begin(); each != listeners.byId.end() && each->first <= last;
+         each = listeners.byId.upper_bound(id)) {
+        id = each->first;
+        const std::function<void(const Line&)> listener = each->second;
         try {
             listener(line);
         } catch (...) {

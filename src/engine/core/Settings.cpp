@@ -1,5 +1,6 @@
 #include "engine/core/Settings.h"
 
+#include <limits>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,14 @@ public:
     T Get(std::string_view key, bool (Json::*isOfType)() const noexcept, T fallback) const {
         const auto found = _state.values.find(key);
         return found != _state.values.end() && ((*found).*isOfType)() ? found->get<T>() : fallback;
+    }
+
+    /// A number that the type cannot hold, as a hand-edited file may have, reads as the fallback.
+    template <class T>
+    T GetNumber(std::string_view key, bool (Json::*isOfType)() const noexcept, T fallback) const {
+        const double value = Get<double>(key, isOfType, fallback);
+        const bool fits = value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+        return fits ? static_cast<T>(value) : fallback;
     }
 
     const Json& Values() const { return _state.values; }
@@ -90,7 +99,11 @@ bool Has(std::string_view key) {
 }
 
 int GetInt(std::string_view key, int fallback) {
-    return Store().Get(key, &Json::is_number_integer, fallback);
+    return Store().GetNumber<int>(key, &Json::is_number_integer, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    return Store().GetNumber<float>(key, &Json::is_number_float, fallback);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

@@ -9,6 +9,7 @@ namespace Engine::Settings {
 
 bool Has(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0.0f);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);

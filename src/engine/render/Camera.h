@@ -29,9 +29,6 @@ public:
     /// From bottom to top.
     float FieldOfView() const { return _lens.fieldOfView; }
     void SetFieldOfView(float degrees) { _lens.fieldOfView = degrees; }
-    /// Half the height of the view; 0, the default, means perspective.
-    float OrthographicSize() const { return _lens.orthographicSize; }
-    void SetOrthographicSize(float halfHeight) { _lens.orthographicSize = halfHeight; }
     void SetClipPlanes(float nearClip, float farClip);
 
     LayerMask CullingMask() const { return _cullingMask; }

@@ -40,7 +40,7 @@ Bounds Measure(const Node& root, const Viewpoint& viewpoint) {
 void Draw(const Node& root, DrawQueue& queue) {
     for (const Renderer* renderer : root.GetAllInChildren<Renderer>()) {
         if (renderer->IsEnabled()) {
-            renderer->Draw(queue);
+            renderer->DrawOrReport(queue);
         }
     }
 }

@@ -13,7 +13,7 @@ constexpr float ChunkSize = 8.0f;
 void DrawEach(std::span<Renderer* const> renderers, DrawQueue& queue) {
     for (const Renderer* renderer : renderers) {
         if ((Layers::Mask(renderer->GetNode().Layer()) & queue.GetSetup().layers) != 0) {
-            renderer->Draw(queue);
+            renderer->DrawOrReport(queue);
         }
     }
 }

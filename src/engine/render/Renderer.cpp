@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/RenderScene.h"
+#include "engine/scene/Node.h"
 
 namespace Engine {
 
@@ -11,6 +13,14 @@ Renderer::~Renderer() {
 void Renderer::SetStatic(bool isStatic) {
     _static = isStatic;
     Refile();
+}
+
+void Renderer::DrawOrReport(DrawQueue& queue) const {
+    try {
+        Draw(queue);
+    } catch (...) {
+        Log::CurrentException(fmt::format("Drawing \"{}\"", GetNode().Path()));
+    }
 }
 
 void Renderer::OnEnable() {

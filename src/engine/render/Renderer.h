@@ -32,6 +32,8 @@ public:
     virtual Bounds WorldBounds() const = 0;
     /// Adds what it shows to one camera's picture. It must change nothing that the game can notice.
     virtual void Draw(DrawQueue& queue) const = 0;
+    /// `Draw` for the engine: an exception is logged and leaves out only this renderer.
+    void DrawOrReport(DrawQueue& queue) const;
 
 protected:
     Renderer() = default;

@@ -1,6 +1,9 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
 
 namespace Engine {
 
@@ -38,11 +41,21 @@ void Graphic::SetColor(Color color) {
 const GraphicMesh& Graphic::GetMesh() {
     if (_meshIsDirty) {
         _mesh.Clear();
-        BuildMesh(_mesh);
-        for (MeshEffect* effect : _effects) {
-            if (effect != nullptr && effect->IsEnabled()) {
-                effect->ModifyMesh(_mesh);
+        try {
+            BuildMesh(_mesh);
+            for (MeshEffect* effect : _effects) {
+                if (effect != nullptr && effect->IsEnabled()) {
+                    effect->ModifyMesh(_mesh);
+                }
             }
+            if (std::ranges::any_of(_mesh.indices,
+                                    [this](std::size_t index) { return index >= _mesh.vertices.size(); })) {
+                throw std::out_of_range("a triangle names a corner that the mesh lacks");
+            }
+        } catch (...) {
+            // Half a mesh would show garbage; the graphic stays blank until it changes again.
+            _mesh.Clear();
+            Log::CurrentException(fmt::format("The mesh of \"{}\"", GetNode().Path()));
         }
         const Vec2 first = _mesh.vertices.empty() ? Vec2() : _mesh.vertices.front().position;
         _meshBounds = {first, first};

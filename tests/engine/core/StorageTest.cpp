@@ -1,4 +1,6 @@
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -33,6 +35,24 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFile) {
     EXPECT_FALSE(Files::Exists(DataFolder() / "save.tmp"));
 }
 
+TEST_F(StorageTest, TwoThreadsReplacingOneFileLeaveOneWholeVersion) {
+    const auto file = DataFolder() / "session";
+    const std::string versions[] = {std::string(100'000, 'a'), "b"};
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& version : versions) {
+            writers.emplace_back([&] {
+                for (int i = 0; i < 200; ++i) {
+                    failures += Files::Replace(file, version) ? 0 : 1;
+                }
+            });
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(Files::Read(file).bytes, testing::AnyOfArray(versions));
+}
+
 TEST_F(StorageTest, MissingDiffersFromUnreadable) {
     EXPECT_EQ(Files::Read(DataFolder() / "none").status, Files::Contents::Status::Missing);
     EXPECT_EQ(Files::Read(DataFolder()).status, Files::Contents::Status::Unreadable);
@@ -54,6 +74,18 @@ TEST_F(StorageTest, DamagedSettingsAreKeptAsideAndNewOnesAreWrittenAtPause) {
     Files::SetDataFolder(DataFolder());
     EXPECT_EQ(Settings::GetInt("volume"), 7);
     EXPECT_EQ(Settings::GetString("volume", "other type"), "other type");
+}
+
+TEST_F(StorageTest, SettingsOutsideTheirTypesRangeReadAsTheFallback) {
+    Files::Replace(
+        DataFolder() / "settings.json",
+        R"({"far": 1e300, "many": 99999999999, "few": -99999999999, "top": 18446744073709551615, "near": 0.5, "some": -12})");
+    EXPECT_EQ(Settings::GetFloat("far", 1.5f), 1.5f);
+    EXPECT_EQ(Settings::GetInt("many", 7), 7);
+    EXPECT_EQ(Settings::GetInt("few", 7), 7);
+    EXPECT_EQ(Settings::GetInt("top", 7), 7);
+    EXPECT_EQ(Settings::GetFloat("near"), 0.5f);
+    EXPECT_EQ(Settings::GetInt("some"), -12);
 }
 
 TEST_F(StorageTest, AnUnloadedResourceStaysTheSameForItsHolders) {

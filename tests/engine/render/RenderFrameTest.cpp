@@ -50,6 +50,17 @@ TEST_F(RenderFrameTest, OnlyWhatReachesIntoTheViewIsDrawn) {
     }
 }
 
+TEST_F(RenderFrameTest, ARendererThatThrowsLeavesOutOnlyItself) {
+    struct Faulty : Renderer {
+        Bounds WorldBounds() const override { return Bounds::Around({}, Vec3(1.0f)); }
+        void Draw(DrawQueue&) const override { throw std::runtime_error("no mesh"); }
+    };
+    Node::Create("Broken").Add<Faulty>();
+    AddQuad({});
+    EXPECT_EQ(CountOpaque(), 1u);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("\"Broken\": no mesh")));
+}
+
 TEST_F(RenderFrameTest, SwitchedOffDestroyedAndMaskedRenderersLeaveThePicture) {
     std::vector<MeshRenderer*> quads;
     for (int i = 0; i < 6; ++i) {

@@ -218,6 +218,31 @@ TEST_F(InterfaceDrawingTest, WhatCannotBeSeenAddsNoTriangles) {
     EXPECT_FALSE(isDrawn());
 }
 
+TEST_F(InterfaceDrawingTest, AMeshHookThatFailsBlanksOnlyItsOwnGraphic) {
+    struct Faulty : MeshEffect {
+        bool throws = false;
+        void ModifyMesh(GraphicMesh& mesh) override {
+            mesh.vertices.pop_back();
+            if (throws) {
+                throw std::runtime_error("bent");
+            }
+        }
+    };
+    auto& clip = Add<ClipRect>(_canvas, {400, 400});
+    Add<Image>(clip.GetNode(), {100, 100}, {100, 0});
+    for (const auto& [throws, error] : {std::pair(true, "bent"), std::pair(false, "lacks")}) {
+        auto& image = Add<Image>(clip.GetNode());
+        image.GetNode().Add<Faulty>().throws = throws;
+        RenderFrame frame;
+        frame.Gather();
+        EXPECT_EQ(frame.Interface().In(DrawList::Space::Screen).indices.size(), 6u) << error;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Canvas/Widget/Widget"),
+                                                                      testing::HasSubstr(error))));
+        image.GetNode().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(InterfaceDrawingTest, AFilledImageCoversItsFraction) {
     auto& image = Add<Image>(_canvas);
     image.SetType(Image::Type::Filled);
