@@ -56,7 +56,7 @@ Event<>& App::OnChangedRemoteConfig() {
     return event;
 }
 
-const std::string& App::AppFootTail() const {
+const std::string& App::AppFootTail() {
     return Application::Info().version;
 }
 

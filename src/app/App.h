@@ -42,7 +42,7 @@ public:
 
     static Event<>& OnChangedRemoteConfig();
     /// The app's version.
-    const std::string& AppFootTail() const;
+    static const std::string& AppFootTail();
 
     // Routines that outlive scenes. The application object must exist.
 

@@ -13,9 +13,7 @@ namespace AnalyticsV2 {}
 namespace Audio {}
 }  // namespace Core
 namespace Statics {}
-namespace UI {
-namespace Util {}
-}  // namespace UI
+namespace UI::Util {}
 namespace UIv2 {}
 namespace Util {
 namespace SimpleFSM {}

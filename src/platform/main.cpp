@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -42,9 +43,7 @@ void Play(const std::filesystem::path& dataFolder) {
     loop.Run();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     auto& launch = Quillfen::Core::LaunchOptions::Current();
     launch.realTime = true;
 
@@ -56,12 +55,22 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--dev", launch.developerBuild, "Developer build settings; F3 is a three-finger touch");
     try {
         commandLine.parse(argc, argv);
-        Play(dataFolder.empty() ? Host::DefaultDataFolder() : std::filesystem::path(dataFolder));
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "zentoria: {}\n", error.what());
-        return EXIT_FAILURE;
     }
+    Play(dataFolder.empty() ? Host::DefaultDataFolder() : std::filesystem::path(dataFolder));
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zentoria: %s\n", error.what());
+    } catch (...) {
+        std::fputs("zentoria: an unknown error\n", stderr);
+    }
+    return EXIT_FAILURE;
 }

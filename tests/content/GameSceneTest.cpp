@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/world/Layout.h"
 #include "content/world/Terrain.h"
 #include "engine/navigation/NavMesh.h"
@@ -19,8 +21,8 @@ using WorldLayoutTest = EngineTest;
 TEST_F(WorldLayoutTest, EverySiteCanBeWalkedToFromTheEntranceOfItsRegion) {
     ASSERT_TRUE(NavMesh::Load(BakeNavigation()));
     const BuildingSpots& spots = Layout::Buildings();
-    const Vec3 entrances[] = {Layout::Start,          Layout::Start, spots.ladderStage3.top,
-                              spots.ladderStage4.top, Layout::Start, spots.stairStage6.top};
+    const std::array<Vec3, 6> entrances = {Layout::Start,          Layout::Start, spots.ladderStage3.top,
+                                           spots.ladderStage4.top, Layout::Start, spots.stairStage6.top};
     for (const Layout::Region& region : Layout::Regions()) {
         for (const Layout::Site& site : region.sites) {
             const Vec3 from = site.group.ends_with("Island") ? Layout::Leaps().front().to : entrances[region.stage - 1];

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/kit/Model.h"
 #include "content/kit/Shapes.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,11 +24,12 @@ float Volume(const Shape& shape) {
 
 TEST_F(ModelKitTest, SolidsAreClosedAndFaceOutward) {
     const std::vector<Vec2> clockwiseL{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
-    const struct {
-        const char* name;
+    struct Solid {
+        const char* name = nullptr;
         Shape shape;
-        float volume;
-    } solids[] = {
+        float volume = 0;
+    };
+    const auto solids = std::to_array<Solid>({
         {"box", Box({1, 2, 3}), 6},
         {"mirror image", Box({1, 2, 3}).At(1, 0, 0).Flipped(), 6},
         {"rounded box", RoundedBox({1, 2, 3}, 0.05f), 6},
@@ -38,7 +41,7 @@ TEST_F(ModelKitTest, SolidsAreClosedAndFaceOutward) {
         {"concave outline", Extrude(clockwiseL, 2, 0.02f), 6},
         {"blade", Facet(Symmetric({{0, -1}, {1, 0}, {0, 1}}), 3), 2},
         {"tube", Tube(Bow({}, {0, -5, 0}, {5, -5, 0}, 20), 0.2f, 0.2f, 30), 1.02f},
-    };
+    });
     for (const auto& [name, shape, volume] : solids) {
         EXPECT_NEAR(Volume(shape), volume, volume * 0.06f) << name;
         for (std::size_t first = 0; first < shape.indices.size(); first += 3) {

@@ -25,11 +25,12 @@ namespace Zentoria {
 ///         EXPECT_EQ(State()["gold"], 12);
 ///     }
 class PlayTest : public testing::Test {
-protected:
-    using Json = Drive::Json;
-
+public:
     PlayTest();
     ~PlayTest() override;
+
+protected:
+    using Json = Drive::Json;
 
     /// Starts the game and runs it until the stage is ready. The managers are static, so this can happen only once.
     void Launch();

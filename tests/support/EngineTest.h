@@ -13,11 +13,12 @@
 /// Runs the real engine without a screen, with a data folder of its own and a wall clock that follows the frames.
 /// A test fails when it leaves an error line that it has not taken.
 class EngineTest : public testing::Test {
-protected:
-    static constexpr double FrameSeconds = 1.0 / 60.0;
-
+public:
     EngineTest();
     ~EngineTest() override;
+
+protected:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
 
     static void RunFrames(int count = 1);
     static void RunSeconds(double seconds);

@@ -80,7 +80,7 @@ AudioPlayInfo AudioManager::PlayBGM(std::string_view resourcePath, float volume,
                                     bool force) {
     StopBGMList();
     const std::shared_ptr<ClipInfo> cached = Instance()._cachedAudio.GetClipInfo(resourcePath, false);
-    const AudioPlayInfo play = cached ? PlayBGM(cached->Clip(), volume, pitch, loop, delay, force) : AudioPlayInfo();
+    AudioPlayInfo play = cached ? PlayBGM(cached->Clip(), volume, pitch, loop, delay, force) : AudioPlayInfo();
     if (play.Source() != nullptr) {
         cached->Chain(play.Source());
     }
@@ -121,8 +121,7 @@ AudioPlayInfo AudioManager::PlaySFX(const AudioClipPtr& clip, float volume, floa
 AudioPlayInfo AudioManager::PlaySFX(AudioKey key, std::string_view resourcePath, float volume, float pitch, bool loop,
                                     float delay, const PlayOption3D& option3D) {
     const std::shared_ptr<ClipInfo> cached = Instance()._cachedAudio.GetClipInfo(resourcePath, false);
-    const AudioPlayInfo play =
-        cached ? PlaySFX(key, cached->Clip(), volume, pitch, loop, delay, option3D) : AudioPlayInfo();
+    AudioPlayInfo play = cached ? PlaySFX(key, cached->Clip(), volume, pitch, loop, delay, option3D) : AudioPlayInfo();
     if (play.Source() != nullptr) {
         cached->Chain(play.Source());
     }
@@ -193,7 +192,7 @@ bool AudioManager::StartBGM(const AudioClipPtr& clip, float volume, float pitch,
 }
 
 AudioPlayInfo AudioManager::GeneratePlayInfo(AudioKey key, AudioSource& source, float delay) {
-    const AudioPlayInfo play(source, delay);
+    AudioPlayInfo play(source, delay);
     _playList.Add(key != nullptr ? key : this, play);
     return play;
 }

@@ -10,7 +10,7 @@ void AppUpdateNotifyManager::ShowPopup(Callback<EResult> onHideCallback) {
         return;
     }
     IsVisiblePopup = true;
-    _view->Show([onHideCallback](EResult result) {
+    _view->Show([onHideCallback = std::move(onHideCallback)](EResult result) {
         IsVisiblePopup = false;
         onHideCallback(result);
     });

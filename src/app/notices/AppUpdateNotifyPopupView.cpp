@@ -1,5 +1,7 @@
 #include "app/notices/AppUpdateNotifyPopupView.h"
 
+#include <array>
+
 #include "app/App.h"
 #include "engine/ui/Text.h"
 
@@ -15,7 +17,7 @@ struct LocalizeText {
 };
 
 /// The first row serves the languages that have none.
-constexpr LocalizeText TextSet[] = {
+constexpr auto TextSet = std::to_array<LocalizeText>({
     {SystemLanguage::English, "Notice", "This feature requires an update.", "UPDATE", "Not now"},
     {SystemLanguage::Japanese, "知らせ", "この機能にはアップデートが必要です。", "アップデート", "今じゃない"},
     {SystemLanguage::Korean, "Notice", "이 기능을 사용하려면 업데이트가 필요합니다.", "업데이트", "나중에 하기"},
@@ -34,7 +36,7 @@ constexpr LocalizeText TextSet[] = {
     {SystemLanguage::Italian, "Avviso", "Questa funzionalità richiede un aggiornamento.", "AGGIORNAMENTO",
      "Non adesso"},
     {SystemLanguage::Russian, "Уведомление", "Эта функция требует обновления.", "ОБНОВЛЯТЬ", "Не сейчас"},
-};
+});
 
 /// The font has no Thai or Arabic letters, and English is of more use than a row of boxes.
 bool CanDraw(SystemLanguage language) {
@@ -57,8 +59,8 @@ void AppUpdateNotifyPopupView::Hide(EResult result) {
 }
 
 void AppUpdateNotifyPopupView::RefreshView() {
-    const LocalizeText* found = std::ranges::find(TextSet, App::Language(), &LocalizeText::Language);
-    const LocalizeText& texts = found != std::end(TextSet) && CanDraw(found->Language) ? *found : TextSet[0];
+    const auto* const found = std::ranges::find(TextSet, App::Language(), &LocalizeText::Language);
+    const LocalizeText& texts = found != TextSet.end() && CanDraw(found->Language) ? *found : TextSet[0];
     TXT_Title->SetText(texts.Title);
     TXT_Message->SetText(texts.Message);
     TXT_UpdateCaption->SetText(texts.Update);

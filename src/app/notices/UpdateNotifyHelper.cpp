@@ -14,7 +14,7 @@ void UpdateNotifyHelper::ShowPopup(Callback<EResult> onHideCallback) {
         return;
     }
     IsVisiblePopup = true;
-    _view->Show([onHideCallback](EResult result) {
+    _view->Show([onHideCallback = std::move(onHideCallback)](EResult result) {
         IsVisiblePopup = false;
         onHideCallback(result);
     });

@@ -47,8 +47,8 @@ public:
 
 private:
     struct Slot {
-        E_SkillKeyType key;
-        const SkillData* data;  ///< Null for a key without a row, which is never in range and never picked.
+        E_SkillKeyType key{};
+        const SkillData* data = nullptr;  ///< Null for a key without a row, which is never in range and never picked.
         GameTimer coolTime;
     };
 

@@ -44,7 +44,7 @@ AnimationClip Running() {
 
 const AnimatorControllerPtr& BuildingAnimator() {
     static const AnimatorControllerPtr shared = [] {
-        const auto building = std::make_shared<AnimatorController>();
+        auto building = std::make_shared<AnimatorController>();
         building->Add(0, "Run", Running());
         building->Add(
             1, "Rise",

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/buildings/BuildingModels.h"
 #include "content/buildings/Carpentry.h"
 
@@ -139,9 +141,9 @@ Model ChestHouseModel(int tier) {
         Color planks;
         Color bands;
     };
-    constexpr Style Styles[] = {{{3.1f, 1.45f, 2.0f}, palette::Wood, palette::Iron},
-                                {{3.5f, 1.7f, 2.3f}, Teal, palette::Steel},
-                                {{3.6f, 2.0f, 2.5f}, Crimson, palette::Gold}};
+    constexpr auto Styles = std::to_array<Style>({{{3.1f, 1.45f, 2.0f}, palette::Wood, palette::Iron},
+                                                  {{3.5f, 1.7f, 2.3f}, Teal, palette::Steel},
+                                                  {{3.6f, 2.0f, 2.5f}, Crimson, palette::Gold}});
     const auto& [size, planks, bands] = Styles[tier - 1];
     const float front = size.z / 2;
     const float lidHeight = size.z * 0.42f;

@@ -1,5 +1,8 @@
 #include "content/units/EnemyModels.h"
 
+#include <array>
+#include <utility>
+
 #include "data/statics/EnemyData.h"
 
 namespace Zentoria::Content {
@@ -11,7 +14,7 @@ using kit::Rig;
 
 constexpr EnemyModel Slime{"Models/Enemies/Slime", Rig::Blob};
 
-constexpr std::pair<std::string_view, EnemyModel> Models[] = {
+constexpr auto Models = std::to_array<std::pair<std::string_view, EnemyModel>>({
     {Key::CH0_Bat, {"Models/Enemies/CaveBat", Rig::Flier}},
     {Key::CH1_Mandragora, {"Models/Enemies/Mandrake", Rig::Plant}},
     {Key::CH1_Slime_2, Slime},
@@ -65,7 +68,7 @@ constexpr std::pair<std::string_view, EnemyModel> Models[] = {
     {Key::CH6_SkullGoblin_Elite, {"Models/Enemies/SkullBomber", Rig::Biped}},
     {Key::CH6_PigKing_Elite, {"Models/Enemies/PigKing", Rig::Biped}},
     {Key::CH6_Devil_Boss, {"Models/Enemies/DemonLord", Rig::Biped}},
-};
+});
 
 }  // namespace
 

@@ -109,16 +109,4 @@ Piece<InfoPanel> AsInfoPanel(Node& node) {
     return panel;
 }
 
-Piece<StackableItemListView> ItemList(Node& parent, int entries, float fontSize) {
-    auto list = Attach<StackableItemListView>(Row(parent, gap::Tight).Named("ItemList")).Grouped();
-    list->_canvasGroup = list;
-    for (int i = 0; i < entries; ++i) {
-        auto element = Attach<StackableItemListElement>(Amount(list, {}, {}, fontSize));
-        element->IMG_Icon = element.Part<Image>("Icon");
-        element->TMP_Amount = element.Part<Text>("Value");
-        list->_elementList.push_back(element);
-    }
-    return list;
-}
-
 }  // namespace Zentoria::Content::kit

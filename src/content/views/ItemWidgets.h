@@ -4,7 +4,6 @@
 #include "runtime/widgets/CostForm.h"
 #include "runtime/widgets/InfoPanel.h"
 #include "runtime/widgets/ItemForm.h"
-#include "runtime/widgets/StackableItemListView.h"
 
 /// The widgets that show items the same way on every screen. Each maker builds on a node that the caller has placed,
 /// or on the root of a template: `kit::AsItemForm(kit::Area(grid).Size(kit::side::Card))`.
@@ -28,7 +27,5 @@ Piece<> BobbingArrow(Node& parent);
 Piece<ItemForm> AsItemForm(Node& node);
 Piece<CostForm> AsCostForm(Node& node);
 Piece<InfoPanel> AsInfoPanel(Node& node);
-/// A row that hugs its entries.
-Piece<StackableItemListView> ItemList(Node& parent, int entries, float fontSize = font::Small);
 
 }  // namespace Zentoria::Content::kit

@@ -125,7 +125,7 @@ void UserCurrencyManager::AddStackableItem(E_StackableItemType type, std::int64_
     }
 }
 
-void UserCurrencyManager::AddStackableItems(ItemAmounts addList, bool isCollectEvent) {
+void UserCurrencyManager::AddStackableItems(const ItemAmounts& addList, bool isCollectEvent) {
     for (const auto& [type, amount] : addList) {
         AddStackableItem(type, amount, isCollectEvent);
     }

@@ -64,7 +64,7 @@ public:
     static void SetStackableItem(E_StackableItemType type, std::int64_t amount);
     /// `isCollectEvent` counts the items for the quests.
     static void AddStackableItem(E_StackableItemType type, std::int64_t addAmount, bool isCollectEvent = true);
-    static void AddStackableItems(ItemAmounts addList, bool isCollectEvent = true);
+    static void AddStackableItems(const ItemAmounts& addList, bool isCollectEvent = true);
     static bool CheckStackableItemEnough(E_StackableItemType type, std::int64_t amount);
     /// Pays all of it or nothing.
     static bool TryPayStackableItem(E_StackableItemType type, std::int64_t payAmount);

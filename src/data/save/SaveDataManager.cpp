@@ -42,7 +42,7 @@ Callback<> AfterEveryRecord(Callback<> onDone) {
         onDone();
     }
     // Copies of a callback share one closure, and so one counter.
-    return [remaining = Dict().Count(), onDone]() mutable {
+    return [remaining = Dict().Count(), onDone = std::move(onDone)]() mutable {
         if (--remaining == 0) {
             onDone();
         }

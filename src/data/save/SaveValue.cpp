@@ -23,13 +23,14 @@ public:
         _name = std::move(name);
         return true;
     }
-    bool start_object(std::size_t) override { return Open(SaveValue::Kind::Object); }
+    bool start_object(std::size_t /*count*/) override { return Open(SaveValue::Kind::Object); }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(SaveValue::Kind::Array); }
+    bool start_array(std::size_t /*count*/) override { return Open(SaveValue::Kind::Array); }
     bool end_array() override { return Close(); }
 
     // The parser's own message quotes the input, which may be of any length.
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
+    bool parse_error(std::size_t position, const std::string& /*token*/,
+                     const nlohmann::json::exception& /*error*/) override {
         throw SaveFormatError(fmt::format("not valid JSON at byte {}", position));
     }
 

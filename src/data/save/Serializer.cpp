@@ -38,7 +38,7 @@ void Serializer::Write(std::string& out, std::int64_t value) {
 // The fewest digits that read back as the same float. JSON has no word for a number that is not finite, and inventing
 // one would cost the whole file.
 void Serializer::Write(std::string& out, float value) {
-    std::array<char, 64> buffer;
+    std::array<char, 64> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                        std::isfinite(value) ? value : 0.0f, std::chars_format::fixed);
     const std::string_view digits(buffer.data(), written.ptr);

@@ -1,6 +1,7 @@
 #include "data/statics/IngameRVData.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -12,9 +13,9 @@ namespace {
 using enum E_StackableItemType;
 
 /// What an offer may give.
-constexpr E_StackableItemType _ableSet[] = {Stackable_Gold,       Stackable_Gem,        Stackable_SoulStone,
-                                            Stackable_SoulStone2, Stackable_SoulStone3, Stackable_SoulStone4,
-                                            Stackable_SoulStone5};
+constexpr auto _ableSet =
+    std::to_array<E_StackableItemType>({Stackable_Gold, Stackable_Gem, Stackable_SoulStone, Stackable_SoulStone2,
+                                        Stackable_SoulStone3, Stackable_SoulStone4, Stackable_SoulStone5});
 
 struct DataSetContainer {
     std::set<IngameRVData::CombinedKey> _keySet;

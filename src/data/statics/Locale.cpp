@@ -45,7 +45,7 @@ std::string ExtensionMethod::Locale(std::string_view o) {
 }
 
 std::string ExtensionMethod::Locale(std::string_view o, std::span<const std::string> parameters) {
-    const std::string text = Locale(o);
+    std::string text = Locale(o);
     fmt::dynamic_format_arg_store<fmt::format_context> arguments;
     for (const std::string& parameter : parameters) {
         arguments.push_back(parameter);

@@ -1,5 +1,7 @@
 #include "data/statics/Parser.h"
 
+#include <array>
+
 #include "data/statics/DataBaseParse.h"
 #include "data/statics/Tables.h"
 
@@ -11,7 +13,7 @@ struct KnownTable {
     void (*parse)(std::string_view jsonString);
 };
 
-constexpr KnownTable KnownTables[] = {
+constexpr auto KnownTables = std::to_array<KnownTable>({
     {"LevelUpData_Exp", DataBase::Parse<LevelUpData_Exp>},
     {"PlayerLevelData", DataBase::Parse<PlayerLevelData>},
     {"BalancingData_Currency", DataBase::Parse<BalancingData_Currency>},
@@ -52,7 +54,7 @@ constexpr KnownTable KnownTables[] = {
     {"MilestonePresetData", DataBase::Parse<MilestonePresetData>},
     {"IngameRVData", DataBase::Parse<IngameRVData>},
     {"RemoteConfig", DataBase::Parse<RemoteConfig>},
-};
+});
 
 }  // namespace
 

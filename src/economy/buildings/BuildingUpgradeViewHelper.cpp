@@ -72,6 +72,8 @@ const std::vector<CurrencyInfo>* BuildingUpgradeViewHelper::TryGetCurrencyInfos(
     return _buildingBase && !IsMaxLevel() ? _buildingBase->GetUpgradeCostInfos(GetCurLevel()) : nullptr;
 }
 
+// The views ask these of the helper that they are given, so they stay members.
+// NOLINTBEGIN(readability-convert-member-functions-to-static)
 std::int64_t BuildingUpgradeViewHelper::GetCurrencyAmount(E_StackableItemType type) const {
     return UserCurrencyManager::GetStackableItemAmount(type);
 }
@@ -79,6 +81,7 @@ std::int64_t BuildingUpgradeViewHelper::GetCurrencyAmount(E_StackableItemType ty
 SpritePtr BuildingUpgradeViewHelper::GetStackableIcon(E_StackableItemType type) const {
     return CacheResourceManager::Instance().GetCurrencyIcon(type);
 }
+// NOLINTEND(readability-convert-member-functions-to-static)
 
 std::string_view BuildingUpgradeViewHelper::Refusal() const {
     if (IsMaxLevel()) {

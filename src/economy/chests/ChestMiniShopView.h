@@ -17,7 +17,7 @@ public:
     static constexpr int CHESTID_SILVER = 2;
 
     struct Offer {
-        int chestId;
+        int chestId = 0;
         Ref<Button> BTN_Gacha;
         Ref<Image> IMG_BtnFrame_On;
         Ref<Image> IMG_BtnFrame_Off;

@@ -92,8 +92,8 @@ private:
 
     struct Entry {
         Ref<T> item;
-        E_StackableItemType type;
-        int point;
+        E_StackableItemType type{};
+        int point = 0;
         Vec3 offset;  ///< From that point.
     };
 

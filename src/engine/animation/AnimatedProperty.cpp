@@ -86,7 +86,7 @@ Vec4 ReadAlpha(Object& owner) {
     return Vec4(group != nullptr ? group->Alpha() : ColorOf(owner).a);
 }
 
-void WriteAlpha(Object& owner, const Vec4&, const Vec4& alpha) {
+void WriteAlpha(Object& owner, const Vec4& /*rest*/, const Vec4& alpha) {
     if (auto* group = dynamic_cast<CanvasGroup*>(&owner)) {
         group->SetAlpha(alpha.x);
     } else {

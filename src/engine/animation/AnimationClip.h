@@ -14,7 +14,7 @@ namespace Engine {
 
 template <class T>
 struct Key {
-    float time;  ///< Seconds.
+    float time = 0.0f;  ///< Seconds.
     T value;
     Ease ease = Ease::Smooth;  ///< Of the way here from the key before.
 };

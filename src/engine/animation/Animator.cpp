@@ -259,7 +259,7 @@ void Animator::Send(const AnimationEvent& event) {
 }
 
 /// Whether time alone will change anything on that layer.
-bool Animator::IsBusy(const Layer& layer) const {
+bool Animator::IsBusy(const Layer& layer) {
     const State& state = *layer.state;
     if (!state._clip.IsEmpty() && (state._clip.IsLooping() || layer.time < 1.0)) {
         return true;

@@ -77,11 +77,11 @@ private:
 
     const State* FindState(AnimationId state, int& layer) const;
     double Rate(const State& state) const;
-    void Enter(int layer, const State& state, float normalizedTime, float fade);
-    void FollowTransition(int layer);
+    void Enter(int index, const State& state, float normalizedTime, float fade);
+    void FollowTransition(int index);
     void FireEvents(Layer& layer);
     void Send(const AnimationEvent& event);
-    bool IsBusy(const Layer& layer) const;
+    static bool IsBusy(const Layer& layer);
     void Wake();
     void Sleep();
 

@@ -4,7 +4,7 @@ namespace Engine {
 namespace {
 
 /// The default state, which keys nothing.
-constexpr std::string_view Stopped = "";
+constexpr std::string_view Stopped;
 
 }  // namespace
 

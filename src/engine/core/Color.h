@@ -39,7 +39,14 @@ struct Color {
 
 private:
     static constexpr std::uint32_t Byte(float value) {
-        return value >= 1.0f ? 255 : (value > 0.0f ? static_cast<std::uint32_t>(value * 255.0f + 0.5f) : 0);
+        if (value >= 1.0f) {
+            return 255;
+        }
+        if (value > 0.0f) {
+            // Positive, so adding a half and truncating rounds to the nearest; std::lround is not constexpr.
+            return static_cast<std::uint32_t>(value * 255.0f + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+        }
+        return 0;  // NaN too
     }
 };
 

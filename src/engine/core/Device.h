@@ -29,11 +29,11 @@ public:
     virtual std::string OperatingSystem() const { return "None"; }
     virtual Memory MemoryInUse() const { return {}; }
 
-    virtual void Vibrate(Haptic) {}
+    virtual void Vibrate(Haptic /*haptic*/) {}
     /// Hands an address to the browser; false when that is not possible.
-    virtual bool OpenUrl(std::string_view) { return false; }
+    virtual bool OpenUrl(std::string_view /*url*/) { return false; }
     /// Returns once the file or folder is on the disk.
-    virtual void SyncToDisk(const std::filesystem::path&) {}
+    virtual void SyncToDisk(const std::filesystem::path& /*path*/) {}
 };
 
 }  // namespace Engine

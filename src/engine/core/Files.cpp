@@ -90,7 +90,7 @@ Contents Read(const fs::path& path) {
         return errno == ENOENT ? Contents() : Contents{Contents::Status::Unreadable, {}, LastError()};
     }
     Contents contents{Contents::Status::Ok};
-    std::array<char, 16384> chunk;
+    std::array<char, 16384> chunk{};
     while (const std::size_t count = std::fread(chunk.data(), 1, chunk.size(), file.get())) {
         contents.bytes.append(chunk.data(), count);
     }

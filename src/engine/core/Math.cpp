@@ -29,10 +29,6 @@ float Repeat(float value, float length) {
     return length > 0.0f ? Clamp(value - std::floor(value / length) * length, 0.0f, length) : 0.0f;
 }
 
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2.0f) - length);
-}
-
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360.0f);
     return delta > 180.0f ? delta - 360.0f : delta;

@@ -60,7 +60,8 @@ constexpr Int Truncate(Float value) {
     if (value <= static_cast<Float>(Limits::min())) {
         return Limits::min();
     }
-    return value == value ? static_cast<Int>(value) : 0;
+    // Only NaN differs from itself; std::isnan is not constexpr.
+    return value == value ? static_cast<Int>(value) : 0;  // NOLINT(misc-redundant-expression)
 }
 
 /// Ties go to the even neighbour.
@@ -107,7 +108,6 @@ constexpr float SmoothStep(float t) {
 bool Approximately(float a, float b);
 /// Wraps into 0..length.
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, -180..180.
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);

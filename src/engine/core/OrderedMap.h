@@ -81,6 +81,7 @@ public:
         const int place = PlaceOf(key);
         return place >= 0 ? &_places[place].entry->second : nullptr;
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the const overload, on a map that is not const.
     Value* Find(const KeyView& key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
     /// The value; throws when there is none.
@@ -90,6 +91,7 @@ public:
         }
         throw std::out_of_range("The key is not in the map");
     }
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): the const overload, on a map that is not const.
     Value& At(const KeyView& key) { return const_cast<Value&>(std::as_const(*this).At(key)); }
 
     Value ValueOr(const KeyView& key, Value fallback = {}) const {

@@ -114,16 +114,8 @@ void SetInt(std::string_view key, int value) {
     Store().Edit()[key] = value;
 }
 
-void SetFloat(std::string_view key, float value) {
-    Store().Edit()[key] = value;
-}
-
 void SetString(std::string_view key, std::string_view value) {
     Store().Edit()[key] = value;
-}
-
-void Delete(std::string_view key) {
-    Store().Edit().erase(key);
 }
 
 void DeleteAll() {

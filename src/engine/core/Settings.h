@@ -13,9 +13,7 @@ float GetFloat(std::string_view key, float fallback = 0.0f);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
 void SetInt(std::string_view key, int value);
-void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
-void Delete(std::string_view key);
 void DeleteAll();
 
 /// Writes the file now, if anything has changed.

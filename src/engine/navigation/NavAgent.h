@@ -57,7 +57,7 @@ public:
     /// False again from its arrival.
     bool HasPath() const { return !_corners.empty(); }
     /// Never true, as paths are planned inside `SetDestination`.
-    bool IsPathPending() const { return false; }
+    bool IsPathPending() const { return false; }  // NOLINT(readability-convert-member-functions-to-static)
     /// Along the path; 0 when there is none.
     float RemainingDistance() const;
 

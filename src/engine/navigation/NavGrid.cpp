@@ -164,7 +164,7 @@ NavGrid::Tile NavGrid::BuildTile(int number, std::span<const Footprint> obstacle
     const int firstZ = tileZ * Side;
 
     // With a rim of the neighbours' cells, which tells the passages to them from the walls.
-    std::array<bool, (Side + 2) * (Side + 2)> openCells;
+    std::array<bool, (Side + 2) * (Side + 2)> openCells{};
     const auto isOpen = [&](int x, int z) -> bool& { return openCells[(z + 1) * (Side + 2) + x + 1]; };
     for (int z = -1; z <= Side; ++z) {
         for (int x = -1; x <= Side; ++x) {

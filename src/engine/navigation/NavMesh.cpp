@@ -16,14 +16,6 @@ bool Load(std::span<const std::byte> baked) {
     return true;
 }
 
-void Unload() {
-    NavSurface::Install(nullptr);
-}
-
-bool IsLoaded() {
-    return NavSurface::Current() != nullptr;
-}
-
 std::optional<Vec3> Sample(Vec3 point, float radius) {
     const NavSurface* surface = NavSurface::Current();
     const auto spot = surface != nullptr ? surface->NearestInSphere(point, radius) : std::nullopt;

@@ -19,8 +19,6 @@ enum class PathStatus {
 
 /// Replaces the mesh. Bytes that are not a baked mesh log an error, change nothing and give false.
 bool Load(std::span<const std::byte> baked);
-void Unload();
-bool IsLoaded();
 
 /// Of the mesh points within the radius, the one that is nearest as seen from above.
 std::optional<Vec3> Sample(Vec3 point, float radius);

@@ -209,7 +209,7 @@ Vec3 NavSurface::NearestEdge(const NavSpot& from) const {
 std::optional<NavSpot> NavSurface::Sight(const NavSpot& from, Vec3 to) const {
     const Vec3 start = Math::Flat(from.point);
     const Vec3 end = Math::Flat(to);
-    std::array<dtPolyRef, MaxSightPolygons> crossed;
+    std::array<dtPolyRef, MaxSightPolygons> crossed{};
     int count = 0;
     float share = 0.0f;
     const dtStatus status = _query.raycast(from.polygon, &start.x, &end.x, &_filter, &share, nullptr, crossed.data(),
@@ -225,7 +225,7 @@ std::optional<NavSpot> NavSurface::Sight(const NavSpot& from, Vec3 to) const {
 NavSpot NavSurface::Slide(const NavSpot& from, Vec3 to) const {
     const Vec3 start = Math::Flat(from.point);
     const Vec3 end = Math::Flat(to);
-    std::array<dtPolyRef, MaxSlidePolygons> crossed;
+    std::array<dtPolyRef, MaxSlidePolygons> crossed{};
     int count = 0;
     Vec3 reached;
     const dtStatus status = _query.moveAlongSurface(from.polygon, &start.x, &end.x, &_filter, &reached.x,
@@ -253,11 +253,11 @@ NavMesh::PathStatus NavSurface::FindPath(const NavSpot& from, Vec3 to, std::vect
 
     const Vec3 start = Math::Flat(from.point);
     const Vec3 end = Math::Flat(goal.point);
-    std::array<dtPolyRef, MaxPathPolygons> corridor;
+    std::array<dtPolyRef, MaxPathPolygons> corridor{};
     int length = 0;
     _query.findPath(from.polygon, goal.polygon, &start.x, &end.x, &_filter, corridor.data(), &length, MaxPathPolygons);
-    std::array<float, MaxPathCorners * 3> points;
-    std::array<dtPolyRef, MaxPathCorners> polygons;
+    std::array<float, MaxPathCorners * 3> points{};
+    std::array<dtPolyRef, MaxPathCorners> polygons{};
     int count = 0;
     const dtStatus status = _query.findStraightPath(&start.x, &end.x, corridor.data(), length, points.data(), nullptr,
                                                     polygons.data(), &count, MaxPathCorners);

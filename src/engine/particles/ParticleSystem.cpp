@@ -131,6 +131,7 @@ void ParticleSystem::Simulate(float seconds, Scope scope, bool restart) {
 
 bool ParticleSystem::IsAlive(Scope scope) const {
     bool isAlive = false;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): this walk only reads.
     const_cast<ParticleSystem*>(this)->ForEach(scope, [&isAlive](const ParticleSystem& system) {
         isAlive = isAlive || system._isEmitting || !system._particles.empty();
     });

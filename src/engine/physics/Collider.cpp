@@ -8,10 +8,6 @@
 
 namespace Engine {
 
-Vec3 Collider::ClosestPoint(Vec3 point) const {
-    return WorldSolid().ClosestPoint(point);
-}
-
 void Collider::SkipSweep() {
     if (IsActiveAndEnabled()) {
         ContactWorld::Get().SkipSweep(_proxy);

@@ -24,9 +24,6 @@ public:
     void SetCenter(Vec3 center) { Change(_center, center); }
     Vec3 WorldCenter() const { return GetNode().TransformPoint(_center); }
 
-    /// The point of the shape that is nearest; the point itself when it is inside. A mesh answers for its bounds.
-    Vec3 ClosestPoint(Vec3 point) const;
-
     /// A fast trigger also meets what lay on its way since the last step, unless it was just enabled or went further
     /// than anything can fly. This declares a shorter move in this frame to be a teleport too.
     void SkipSweep();

@@ -68,8 +68,8 @@ private:
 
     /// One use of a proxy, from enabling to disabling.
     struct Side {
-        int index;
-        std::uint32_t serial;
+        int index = 0;
+        std::uint32_t serial = 0;
     };
 
     struct Pair {
@@ -80,10 +80,10 @@ private:
     };
 
     struct Notice {
-        Node::Contact contact;
-        float time;  ///< The share of the step at which it happened.
-        ObjectId firstId;
-        ObjectId secondId;
+        Node::Contact contact{};
+        float time = 0.0f;  ///< The share of the step at which it happened.
+        ObjectId firstId = 0;
+        ObjectId secondId = 0;
         Side first;
         Side second;
     };

@@ -125,10 +125,6 @@ Vec3 Solid::ClosestPointOfBox(Vec3 point) const {
     return inside == local ? point : center + rotation * inside;
 }
 
-Vec3 Solid::ClosestPoint(Vec3 point) const {
-    return Math::MoveTowards(ClosestPointOfBox(point), point, radius);
-}
-
 bool Solid::TouchesAnyKind(const Solid& other) const {
     if (kind > other.kind) {
         return other.TouchesAnyKind(*this);

@@ -50,7 +50,6 @@ struct Solid {
     }
     /// Half its size where it is thinnest.
     float Thickness() const { return radius + std::min(halfSize.x, std::min(halfSize.y, halfSize.z)); }
-    Vec3 ClosestPoint(Vec3 point) const;
 
     bool Touches(const Solid& other) const {
         if (kind == Kind::Sphere && other.kind == Kind::Sphere) {

@@ -30,11 +30,11 @@ public:
     };
 
     struct Piece {
-        const Mesh* mesh;
-        const AtlasPlace* sprite;  ///< Null for a plain mesh.
-        Mat4 matrix;               ///< To the world, less the viewpoint's position.
+        const Mesh* mesh = nullptr;
+        const AtlasPlace* sprite = nullptr;  ///< Null for a plain mesh.
+        Mat4 matrix;                         ///< To the world, less the viewpoint's position.
         Material material;
-        bool onGround;
+        bool onGround = false;
     };
 
     const Setup& GetSetup() const { return _setup; }

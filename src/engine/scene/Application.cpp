@@ -119,7 +119,7 @@ void Application::ApplyPause() {
     while (_paused != (_pauseReasons != 0) && !_hasQuit) {
         _paused = !_paused;
         _inFrame = true;  // What the callbacks ask for waits until all of them have run.
-        for (Component* component : SceneGraph::Get().ActiveComponents()) {
+        for (Component* component : SceneGraph::ActiveComponents()) {
             component->Call(&Component::OnPause, _paused);
         }
         _inFrame = false;
@@ -137,7 +137,7 @@ void Application::Quit() {
     if (std::exchange(_hasQuit, true)) {
         return;
     }
-    for (Component* component : SceneGraph::Get().ActiveComponents()) {
+    for (Component* component : SceneGraph::ActiveComponents()) {
         component->Call(&Component::OnQuit);
     }
     Workers::StopAll();

@@ -31,10 +31,6 @@ int Find(std::string_view name) {
     return found != Names().end() ? static_cast<int>(found - Names().begin()) : -1;
 }
 
-std::string_view Name(int layer) {
-    return layer >= 0 && layer < std::ssize(Names()) ? std::string_view(Names()[layer]) : std::string_view();
-}
-
 LayerMask Mask(std::initializer_list<std::string_view> names) {
     LayerMask mask = 0;
     for (const std::string_view name : names) {

@@ -20,7 +20,6 @@ inline constexpr LayerMask All = ~LayerMask{0};
 int Define(std::string_view name);
 /// -1 for an unknown name.
 int Find(std::string_view name);
-std::string_view Name(int layer);
 
 constexpr LayerMask Mask(int layer) {
     return layer >= 0 && layer < Count ? LayerMask{1} << layer : 0;

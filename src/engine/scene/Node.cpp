@@ -91,7 +91,7 @@ void Node::SetParent(Node* parent, Pose pose) {
         return;
     }
     if (parent != nullptr && parent->IsWithin(*this)) {
-        Log::Error("[Node.SetParent] \"{}\" cannot hang under its own descendant \"{}\"", Path(), parent->Path());
+        Log::Error(R"([Node.SetParent] "{}" cannot hang under its own descendant "{}")", Path(), parent->Path());
         return;
     }
     const bool keepWorld = pose == Pose::KeepWorld;
@@ -115,10 +115,6 @@ void Node::SetParent(Node* parent, Pose pose) {
         }
     }
     RefreshActivity();
-}
-
-int Node::SiblingIndex() const {
-    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
 void Node::SetSiblingIndex(int index) {

@@ -58,7 +58,6 @@ public:
     std::span<Node* const> Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     Node& Child(int index) const { return *_children.at(index); }
-    int SiblingIndex() const;
     /// Clamped to the siblings there are.
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -5,6 +5,7 @@ namespace Engine {
 class Node;
 
 /// For the systems that mirror thousands of nodes, few of which move: it is told of a change instead of asking.
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): -Wnon-virtual-dtor asks for the virtual destructor.
 class PoseWatcher {
 protected:
     PoseWatcher() = default;

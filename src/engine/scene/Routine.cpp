@@ -23,6 +23,7 @@ std::array<FreeFrame*, SizeClassCount> freeFrames{};
 
 }  // namespace
 
+// NOLINTNEXTLINE(misc-new-delete-overloads): the sized delete is declared beside it.
 void* Routine::promise_type::operator new(std::size_t size) {
     const std::size_t sizeClass = size / SizeClassStep;
     if (sizeClass < freeFrames.size() && freeFrames[sizeClass] != nullptr) {

@@ -24,6 +24,8 @@ enum class RoutinePhase : std::uint8_t { Normal, FixedStep, EndOfFrame };
 ///
 /// Take parameters by value, and never write a routine as a capturing lambda. g++ 12 destroys some temporaries of a
 /// `co_await` expression twice: name any that owns something (a string, a lambda holding a `shared_ptr`) first.
+// The coroutine machinery calls the members of promises and awaiters on an object, so none is made static.
+// NOLINTBEGIN(readability-convert-member-functions-to-static)
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -34,7 +36,7 @@ public:
         void unhandled_exception() { exception = std::current_exception(); }
 
         // Frames are recycled, so that starting a routine does not allocate once the game is warm.
-        static void* operator new(std::size_t size);
+        static void* operator new(std::size_t size);  // NOLINT(misc-new-delete-overloads): the sized one below
         static void operator delete(void* frame, std::size_t size);
 
         // What it waits for: a child, a condition, or just its phase.
@@ -136,5 +138,6 @@ private:
     double _end = 0.0;
     Clock _clock;
 };
+// NOLINTEND(readability-convert-member-functions-to-static)
 
 }  // namespace Engine

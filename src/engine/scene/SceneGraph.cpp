@@ -112,7 +112,7 @@ void SceneGraph::DestroyAll() {
     }
 }
 
-std::vector<Ref<Component>> SceneGraph::ActiveComponents() const {
+std::vector<Ref<Component>> SceneGraph::ActiveComponents() {
     std::vector<Ref<Component>> components;
     for (Component* component : Scenes::FindAll<Component>()) {
         if (component->_created) {

@@ -27,7 +27,7 @@ public:
     void DestroyAll();
 
     /// The created components of all active nodes, disabled ones too, in tree order.
-    std::vector<Ref<Component>> ActiveComponents() const;
+    static std::vector<Ref<Component>> ActiveComponents();
 
     std::vector<Node*> roots;
     std::vector<Scene> scenes;
@@ -40,7 +40,7 @@ private:
     friend class Node;
 
     Node& Store(std::unique_ptr<Node> node);
-    void NotifyDestruction(Node& node);
+    static void NotifyDestruction(Node& node);
     static void NotifyDestruction(Component& component);
     void Free(Node& node);
 

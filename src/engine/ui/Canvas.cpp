@@ -37,7 +37,7 @@ Canvas& Canvas::Root() {
 }
 
 const Canvas& Canvas::Root() const {
-    return const_cast<Canvas*>(this)->Root();
+    return const_cast<Canvas*>(this)->Root();  // NOLINT(cppcoreguidelines-pro-type-const-cast): it only looks
 }
 
 Camera* Canvas::WorldCamera() const {

@@ -13,10 +13,10 @@ namespace Engine {
 class TextLayout {
 public:
     struct Letter {
-        const Glyph* glyph;
-        char32_t character;
-        float size;
-        float kerning;               ///< Added to the pen before it, except at the start of a line.
+        const Glyph* glyph = nullptr;
+        char32_t character = 0;
+        float size = 0.0f;
+        float kerning = 0.0f;        ///< Added to the pen before it, except at the start of a line.
         std::optional<Color> color;  ///< From markup.
 
         float Advance() const { return glyph->advance * size; }

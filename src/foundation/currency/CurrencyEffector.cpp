@@ -51,7 +51,7 @@ void CurrencyEffector::Generate(int count) {
             return;
         }
         particle->Init();
-        _particleList.push_back(particle);
+        _particleList.emplace_back(particle);
     }
 }
 
@@ -79,8 +79,8 @@ void CurrencyEffector::SetAbsorbPoint_FromUI(Vec3 worldPosition) {
     MoveMarker(_absorb_CenterPoint, worldPosition);
 }
 
-void CurrencyEffector::Play(SpritePtr iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
-                            Callback<> /*onFinishAbsorb*/, const Node* spreadPoint) {
+void CurrencyEffector::Play(const SpritePtr& iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
+                            const Callback<>& /*onFinishAbsorb*/, const Node* spreadPoint) {
     if (count <= 0 || !CanPlay()) {
         return;
     }
@@ -91,13 +91,14 @@ void CurrencyEffector::Play(SpritePtr iconSprite, Vec2 iconSize, int count, OnPl
     StartRoutine(Co_Play(Calc_PlayInfos(iconSprite, iconSize, count), std::move(onPlayAbsorb)));
 }
 
-void CurrencyEffector::Play(SpritePtr iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
+void CurrencyEffector::Play(const SpritePtr& iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
                             const Node* spreadPoint) {
-    Play(std::move(iconSprite), iconSize, count, std::move(onPlayAbsorb), nullptr, spreadPoint);
+    Play(iconSprite, iconSize, count, std::move(onPlayAbsorb), nullptr, spreadPoint);
 }
 
-void CurrencyEffector::Play(int count, OnPlayAbsorb onPlayAbsorb, Callback<> onFinishAbsorb, const Node* spreadPoint) {
-    Play(nullptr, {}, count, std::move(onPlayAbsorb), std::move(onFinishAbsorb), spreadPoint);
+void CurrencyEffector::Play(int count, OnPlayAbsorb onPlayAbsorb, const Callback<>& onFinishAbsorb,
+                            const Node* spreadPoint) {
+    Play(nullptr, {}, count, std::move(onPlayAbsorb), onFinishAbsorb, spreadPoint);
 }
 
 void CurrencyEffector::Play(int count, OnPlayAbsorb onPlayAbsorb, const Node* spreadPoint) {

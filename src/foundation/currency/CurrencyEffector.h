@@ -30,11 +30,11 @@ public:
 
     /// Does nothing, not even call back, for a count of 0 or less and unless `CanPlay`. Without a sprite the icons look
     /// as they last did. `onFinishAbsorb` is never called: count the arrivals instead.
-    void Play(SpritePtr iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb, Callback<> onFinishAbsorb,
-              const Node* spreadPoint);
-    void Play(SpritePtr iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
+    void Play(const SpritePtr& iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
+              const Callback<>& onFinishAbsorb, const Node* spreadPoint);
+    void Play(const SpritePtr& iconSprite, Vec2 iconSize, int count, OnPlayAbsorb onPlayAbsorb,
               const Node* spreadPoint = nullptr);
-    void Play(int count, OnPlayAbsorb onPlayAbsorb, Callback<> onFinishAbsorb, const Node* spreadPoint);
+    void Play(int count, OnPlayAbsorb onPlayAbsorb, const Callback<>& onFinishAbsorb, const Node* spreadPoint);
     void Play(int count, OnPlayAbsorb onPlayAbsorb, const Node* spreadPoint = nullptr);
 
     // Set by the template. Distances are canvas units, times are seconds, and the curves lead from (0, 0) to (1, 1).

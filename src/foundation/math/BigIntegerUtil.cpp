@@ -35,7 +35,7 @@ std::string ToUnitString(const BigInteger& self) {
     if (self < 0) {
         return "-" + ToUnitString(-self);
     }
-    const std::string digits = self.str();
+    std::string digits = self.str();
     if (digits.size() <= GroupDigits) {
         return digits;
     }

@@ -55,6 +55,7 @@ void ChangeScale(Bitmap& texture, int width, int height, bool useBilinear) {
     const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, height);
     const int slice = height / cores;
     std::vector<std::jthread> workers;
+    workers.reserve(cores - 1);
     for (int i = 0; i < cores - 1; ++i) {
         workers.emplace_back(scale, ThreadData{slice * i, slice * (i + 1)});
     }

@@ -53,7 +53,7 @@ inline constexpr Column::Names NamesOf = {[](std::string_view name) -> std::opti
 template <class Field>
 Column Bind(const char* name, const Field& field) {
     using enum Column::Kind;
-    void* address = const_cast<Field*>(&field);
+    void* address = const_cast<Field*>(&field);  // NOLINT(cppcoreguidelines-pro-type-const-cast): columns also write
     if constexpr (std::is_enum_v<Field> && sizeof(Field) == sizeof(int)) {
         static_assert(Enum::Described<Field>, "An enumeration column needs BOOST_DESCRIBE_ENUM");
         return {name, Enumeration, address, &NamesOf<Field>};
@@ -74,12 +74,12 @@ using Members =
     boost::describe::describe_members<Record, boost::describe::mod_public | boost::describe::mod_inherited | Modifiers>;
 
 template <class Record, template <class...> class List, class... Each>
-std::array<Column, sizeof...(Each)> BindFields(const Record& record, List<Each...>) {
+std::array<Column, sizeof...(Each)> BindFields(const Record& record, List<Each...> /*members*/) {
     return {Bind(Each::name, record.*Each::pointer)...};
 }
 
 template <template <class...> class List, class... Each>
-std::array<Column, sizeof...(Each)> BindStatics(List<Each...>) {
+std::array<Column, sizeof...(Each)> BindStatics(List<Each...> /*members*/) {
     return {Bind(Each::name, *Each::pointer)...};
 }
 

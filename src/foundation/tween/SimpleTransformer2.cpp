@@ -1,5 +1,7 @@
 #include "foundation/tween/SimpleTransformer2.h"
 
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 
@@ -215,9 +217,9 @@ bool SimpleTransformer2::CanStart(std::string_view operation, const Node* target
         std::optional<std::string_view> key;
         bool isFound;
     };
-    const Need needs[] = {{viaName, viaKey, !viaKey || GetTransform(*viaKey) != nullptr},
-                          {"끝", endKey, GetTransform(endKey) != nullptr},
-                          {"커브", curveKey, GetCurve(curveKey) != nullptr}};
+    const auto needs = std::to_array<Need>({{viaName, viaKey, !viaKey || GetTransform(*viaKey) != nullptr},
+                                            {"끝", endKey, GetTransform(endKey) != nullptr},
+                                            {"커브", curveKey, GetCurve(curveKey) != nullptr}});
     if (target == nullptr) {
         Log::Error("[SimpleTransformer2.{}] 타겟을 찾을 수 없습니다.", operation);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <unordered_map>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
 private:
     /// One entry of the piece table, as the shader reads it. A big mesh takes several.
     struct Slot {
-        Engine::Vec4 matrixRows[3];
+        std::array<Engine::Vec4, 3> matrixRows;
         float firstVertex;
         float flags;
         float gloss;

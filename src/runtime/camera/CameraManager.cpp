@@ -232,13 +232,13 @@ void CameraManager::SetPreset(float duration, View view) {
     // Cutting a focus's arrival short would lose its callbacks, and with them a gate that waits to open.
     if (!_isFocusing && HasTracker()) {
         InControl = true;
-        BlendTo(duration, view);
+        BlendTo(duration, std::move(view));
     }
 }
 
 void CameraManager::BlendTo(float duration, View view, Callback<> done) {
     _co_CamLerp.Stop();
-    _co_CamLerp = _instance->StartRoutine(CO_LerpCamProps(duration, view, std::move(done)));
+    _co_CamLerp = _instance->StartRoutine(CO_LerpCamProps(duration, std::move(view), std::move(done)));
 }
 
 Routine CameraManager::CO_LerpCamProps(float duration, View view, Callback<> done) {

@@ -36,6 +36,7 @@ public:
     virtual void Release() = 0;
 
     /// `onClose` is for when the view closes.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): views that keep the callback move it in.
     virtual void Show(Callback<> /*onClose*/, ViewArgs /*datas*/) {}
     virtual void Hide() {}
 };

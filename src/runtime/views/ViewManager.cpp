@@ -1,5 +1,7 @@
 #include "runtime/views/ViewManager.h"
 
+#include <array>
+
 #include "app/BuildSetting.h"
 #include "engine/ui/RectTransform.h"
 #include "runtime/views/UIGroupManager.h"
@@ -16,7 +18,7 @@ struct Placement {
 using enum UILayerType;
 
 /// In the order they are made, which within a layer is the order they are drawn.
-constexpr Placement Views[] = {
+constexpr auto Views = std::to_array<Placement>({
     {"PlayerLowHPWarningView", RTF_BattleTop}, {"QuestPanelViewList", RTF_LobbyMain},
     {"MainPlayerEXPBarView", RTF_LobbyMain},   {"CargoMainView", RTF_LobbyMain},
     {"SkillCoolTimeViewList", RTF_LobbyMain},  {"StackableItemHudManager", RTF_LobbyMain},
@@ -33,7 +35,7 @@ constexpr Placement Views[] = {
     {"ChestRewardView", RTF_FullScreenPopup},  {"ChestRewardListView", RTF_FullScreenPopup},
     {"TotalPowerToastView", RTF_ToastPopup},   {"InfoToastView", RTF_ToastPopup},
     {"SkillInfoToastView", RTF_ToastPopup},    {"TouchBlockView", RTF_TouchBlock},
-};
+});
 
 }  // namespace
 

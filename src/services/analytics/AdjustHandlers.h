@@ -43,7 +43,7 @@ class StageEventHandler_Adjust final : public IStageEventHandler {
 public:
     void StartStage(const StageRef& stage) override;
     void CompleteStage(const StageRef& stage, int score) override;
-    void FailStage(const StageRef&) override {}
+    void FailStage(const StageRef& /*stage*/) override {}
 };
 
 /// The product's name is its token. Our prices all end in 33, 66 or 99; any other is an error.

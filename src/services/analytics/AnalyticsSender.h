@@ -62,9 +62,13 @@ public:
         _userPropertySet_Long.Set(key, value);
     }
     static void AddUserProperty(std::string_view key, double value) { _userPropertySet_Double.Set(key, value); }
-    static void RemoveUserProperty(std::string_view key, std::string_view) { _userPropertySet_String.Remove(key); }
-    static void RemoveUserProperty(std::string_view key, std::integral auto) { _userPropertySet_Long.Remove(key); }
-    static void RemoveUserProperty(std::string_view key, double) { _userPropertySet_Double.Remove(key); }
+    static void RemoveUserProperty(std::string_view key, std::string_view /*value*/) {
+        _userPropertySet_String.Remove(key);
+    }
+    static void RemoveUserProperty(std::string_view key, std::integral auto /*value*/) {
+        _userPropertySet_Long.Remove(key);
+    }
+    static void RemoveUserProperty(std::string_view key, double /*value*/) { _userPropertySet_Double.Remove(key); }
     /// Texts, then integers, then reals.
     static void TryAppendUserPropertiesToFBParam(EventParameters& parameters);
     /// As texts. Of equal keys a text wins over an integer, and that over a real.

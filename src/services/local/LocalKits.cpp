@@ -132,7 +132,9 @@ class LocalAttribution final : public IAttributionKit {
                          {"sendsInBackground", configuration.sendsInBackground}});
     }
 
-    void RequestAdvertisingId(std::function<void(std::string_view)>) override { Record("RequestAdvertisingId"); }
+    void RequestAdvertisingId(std::function<void(std::string_view)> /*onId*/) override {
+        Record("RequestAdvertisingId");
+    }
     std::string VendorId() const override { return {}; }
 
     void TrackEvent(std::string_view token, std::optional<Revenue> revenue) override {

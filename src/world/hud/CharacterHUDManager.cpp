@@ -73,8 +73,11 @@ CharacterHUDBase* CharacterHUDManager::FindHUD(const IHUDOwner& owner) {
 
 /// The owner's HUD, lent now when it holds none; null when there is none to lend.
 CharacterHUDBase* CharacterHUDManager::GetHUD(IHUDOwner& owner) {
-    CharacterHUDBase* hud = FindHUD(owner);
-    if (hud == nullptr && (hud = Alloc_CharacterHUD(owner.HUDType())) != nullptr) {
+    if (CharacterHUDBase* hud = FindHUD(owner)) {
+        return hud;
+    }
+    CharacterHUDBase* hud = Alloc_CharacterHUD(owner.HUDType());
+    if (hud != nullptr) {
         _enabledHudDict.Set(owner.GetGameObject().InstanceId(), hud);
         hud->SetOwner(&owner);
     }

@@ -1,3 +1,4 @@
+#include <array>
 #include <limits>
 
 #include "data/SaveTest.h"
@@ -21,7 +22,7 @@ using Wallet = UserCurrencyManager;
 
 class WalletTest : public SaveTest {
 protected:
-    void Open() {
+    static void Open() {
         Host::SetRoutineHost(&Node::Create("App").Add<BehaviourBase>());
         SaveDataManager::Init();
         ASSERT_TRUE(GlobalEventManager::Init());
@@ -31,7 +32,8 @@ protected:
     /// Notes every firing of the event in `heard`, as its name and arguments.
     template <class... Args>
     void Listen(Event<Args...>& event, std::string name) {
-        event += [this, name](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); };
+        event +=
+            [this, name = std::move(name)](Args... args) { heard.push_back((name + ... + fmt::format(" {}", args))); };
     }
 
     void Listen(E_GlobalEventType type) {
@@ -277,15 +279,22 @@ TEST_F(WalletTest, TheComboClimbsGoesRoundAndEndsAfterASecond) {
 }
 
 TEST(CurrencyText, ChangesItsFormAtEveryPowerOfTen) {
-    const std::pair<std::int64_t, std::string_view> cases[] = {
-        {-5'000, "-5000"},     {999, "999"},
-        {1'000, "1.00K"},      {1'235, "1.24K"},
-        {9'999, "10.00K"},     {12'345, "12.3K"},
-        {99'999, "100.0K"},    {100'000, "100K"},
-        {999'999, "999K"},     {1'000'000, "1.00M"},
-        {9'999'999, "10.00M"}, {10'000'000, "10.0M"},
-        {123'956'789, "123M"}, {5'000'000'000, "5000M"},
-    };
+    const auto cases = std::to_array<std::pair<std::int64_t, std::string_view>>({
+        {-5'000, "-5000"},
+        {999, "999"},
+        {1'000, "1.00K"},
+        {1'235, "1.24K"},
+        {9'999, "10.00K"},
+        {12'345, "12.3K"},
+        {99'999, "100.0K"},
+        {100'000, "100K"},
+        {999'999, "999K"},
+        {1'000'000, "1.00M"},
+        {9'999'999, "10.00M"},
+        {10'000'000, "10.0M"},
+        {123'956'789, "123M"},
+        {5'000'000'000, "5000M"},
+    });
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(CurrencyHelper::ToCurrencyStr(amount), text);
     }

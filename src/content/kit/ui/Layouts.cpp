@@ -84,12 +84,6 @@ Piece<ScrollView> ScrollList(Node& parent, float spacing) {
     return list;
 }
 
-Piece<ScrollView> ScrollRow(Node& parent, float spacing) {
-    const auto list = Scroller(parent, AxisX).Height(side::Card + 2.0f * gap::Normal);
-    Items(list).AsRow(spacing).Pad(gap::Normal);
-    return list;
-}
-
 Piece<ScrollView> ScrollGrid(Node& parent, int columns, Vec2 cell, float spacing) {
     const auto list = Scroller(parent, AxisY);
     AsGrid(Items(list), columns, cell, spacing).Pad(gap::Normal);

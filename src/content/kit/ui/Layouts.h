@@ -25,7 +25,6 @@ Piece<> Gap(Node& parent, float length = gap::Normal);
 
 /// Scrolling areas, which need a size (`Height`, `Tall`, `Fill`). Their entries go under `Items`.
 Piece<ScrollView> ScrollList(Node& parent, float spacing = gap::Normal);
-Piece<ScrollView> ScrollRow(Node& parent, float spacing = gap::Normal);
 /// With 0 columns it takes as many as fit.
 Piece<ScrollView> ScrollGrid(Node& parent, int columns, Vec2 cell = Vec2(side::Card), float spacing = gap::Normal);
 inline Piece<> Items(Piece<ScrollView> list) {

@@ -216,9 +216,9 @@ private:
 
     /// A place that he stands in.
     struct InteractionReserveData {
-        E_InteractionType Type;
+        E_InteractionType Type{};
         Ref<Node> HostTF;
-        bool IsSetLookingTarget;
+        bool IsSetLookingTarget = false;
     };
 
     static Player* CreateStaticInstance();

@@ -1,6 +1,7 @@
 #include "world/characters/player/PlayerStates.h"
 
 #include <algorithm>
+#include <array>
 
 #include "battle/skills/MonoSkillContainer.h"
 #include "data/statics/SoundData.h"
@@ -15,13 +16,13 @@ constexpr int StateLayer = Player::ANIM_LAYER_STATE;
 constexpr float HarvestReach = 0.8f;
 constexpr int FramesFacingTheCamera = 3;
 
-constexpr State_Work::Kind WorkKinds[] = {
+constexpr auto WorkKinds = std::to_array<State_Work::Kind>({
     {E_InteractionType::HandCrafting, E_UnitState::HandCrafting, Player::ANIM_HASH_HANDCRAFTING, "", false},
     {E_InteractionType::Negotiating, E_UnitState::Negotiating, Player::ANIM_HASH_NEGOTIATING, "", false},
     {E_InteractionType::AxeChopping, E_UnitState::AxeChopping, Player::ANIM_HASH_AXECHOPPING, "Harvest_Chop", false},
     {E_InteractionType::PickPicking, E_UnitState::PickPicking, Player::ANIM_HASH_PICKPICKING, "Harvest_Pick", true},
     {E_InteractionType::Mowing, E_UnitState::Mowing, Player::ANIM_HASH_MOWING, "Harvest_Mow", false},
-};
+});
 
 template <class State, class... Args>
 void Add(CharacterStateMachine& machine, const Args&... args) {
@@ -244,8 +245,8 @@ void State_ExitPortal_Player::Exit(Player& hunter, E_UnitState) {
 // Work
 
 std::optional<E_UnitState> State_Work::KeyFor(E_InteractionType place) {
-    const Kind* kind = std::ranges::find(WorkKinds, place, &Kind::place);
-    return kind != std::end(WorkKinds) ? std::optional(kind->key) : std::nullopt;
+    const auto* const kind = std::ranges::find(WorkKinds, place, &Kind::place);
+    return kind != WorkKinds.end() ? std::optional(kind->key) : std::nullopt;
 }
 
 void State_Work::Enter(Player& hunter) {

@@ -32,8 +32,9 @@ void CharacterStateMachine::RemapStateSet(E_UnitState key, std::shared_ptr<State
 }
 
 void CharacterStateMachine::Install(E_UnitState key, std::shared_ptr<State> state) {
-    _stateSet.Set(key, state);
-    InitState(*state, _hostUnit.Get(), _hostUnit.Get());
+    State& installed = *state;
+    _stateSet.Set(key, std::move(state));
+    InitState(installed, _hostUnit.Get(), _hostUnit.Get());
 }
 
 void CharacterStateMachine::ChangeState(E_UnitState key, Object* param) {
