@@ -40,7 +40,7 @@ std::optional<Guid> Guid::Parse(std::string_view text) {
 }
 
 std::string Guid::ToString() const {
-    boost::uuids::uuid uuid;
+    boost::uuids::uuid uuid{};
     std::ranges::copy(bytes, uuid.begin());
     return boost::uuids::to_string(uuid);
 }
