@@ -13,8 +13,8 @@
 #include "meta/quests/QuestInstance.h"
 #include "platform/FreeTypeFont.h"
 #include "play/PlayTest.h"
+#include "world/characters/body/CharacterSkin.h"
 #include "world/characters/enemies/Enemy.h"
-#include "world/characters/parts/CharacterSkin.h"
 #include "world/hud/CharacterHUDManager.h"
 
 // The game passes over a sound, an icon or an animator state that does not exist in silence. These tests do not.

@@ -72,7 +72,7 @@ void AddGround(DrawQueue& view, const Node& holder) {
     constexpr float clearance = 0.01f;
     const Viewpoint& viewpoint = view.GetViewpoint();
     float height = holder.Position().y;
-    for (const DrawQueue::Piece& piece : view.Pieces()) {
+    for (const DrawQueue::Element& piece : view.Pieces()) {
         height = std::min(height, piece.mesh->GetBounds().Transformed(piece.matrix).min.y + viewpoint.position.y);
     }
     const Vec3 center = Math::Flat(viewpoint.position) + Math::Up * (height - clearance);

@@ -97,7 +97,7 @@ void BuildChest(Node& root, const ChestLook& look) {
     chest._tf_ChestModel->SetLocalEulerAngles({0, 180, 0});  // Its lock toward the camera.
 }
 
-Piece<Canvas> AddSign(Node& parent, Vec3 at) {
+Element<Canvas> AddSign(Node& parent, Vec3 at) {
     auto sign = WorldCanvas(parent, at);
     sign.Add<BillBoarder>();
     return sign;

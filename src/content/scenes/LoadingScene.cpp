@@ -11,7 +11,7 @@
 namespace Zentoria::Content {
 namespace {
 
-using kit::Piece;
+using kit::Element;
 namespace palette = kit::palette;
 
 /// Over every layer of the game, which loads behind it.
@@ -114,7 +114,7 @@ Loader::LogoInfo BuildLogo(Node& group, const SpritePtr& mark, std::string_view 
 }
 
 /// An opaque curtain over the title picture, which its fade reveals.
-Piece<Image> BuildCurtain(Node& screen, std::string_view name) {
+Element<Image> BuildCurtain(Node& screen, std::string_view name) {
     return kit::Make<Image>(screen, name).Fill().Tinted(palette::Ink).Grouped();
 }
 

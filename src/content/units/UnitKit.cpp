@@ -11,9 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/characters/CharacterBase.h"
-#include "world/characters/parts/AtkRangeViewer.h"
-#include "world/characters/parts/CharacterShadowManager.h"
-#include "world/characters/parts/UnitAnimEventCatcher.h"
+#include "world/characters/body/AtkRangeViewer.h"
+#include "world/characters/body/CharacterShadowManager.h"
+#include "world/characters/body/UnitAnimEventCatcher.h"
 
 namespace Zentoria::Content::kit {
 

@@ -23,7 +23,7 @@ BuildingUpgradeView::Lines AddLines(Node& parent) {
     return {Template::Make("Line", BuildLine), well};
 }
 
-Piece<Image> AddButtonFace(Node& button, Tone tone) {
+Element<Image> AddButtonFace(Node& button, Tone tone) {
     const auto face = Panel(button, tone).Fill().AsRow().Aligned(Align::Center).Pad(PanelPadding);
     Icon(face, "hammer", side::Small);
     Label(face, "Upgrade", font::Large);

@@ -15,13 +15,13 @@ constexpr float RowHeight = 62.0f;
 constexpr float FieldWidth = 170.0f;
 constexpr int AbilityCount = 10;
 
-kit::Piece<Button> SmallButton(Node& parent, std::string_view name, std::string_view caption, Tone tone) {
+kit::Element<Button> SmallButton(Node& parent, std::string_view name, std::string_view caption, Tone tone) {
     const auto button = kit::Button(parent, name, caption, tone).Wide().Height(kit::side::Touch);
     button.Part<Text>("Caption")->SetFontSize(kit::font::Small);
     return button;
 }
 
-kit::Piece<> Group(Node& parent) {
+kit::Element<> Group(Node& parent) {
     return kit::Column(parent, kit::gap::Tight);
 }
 

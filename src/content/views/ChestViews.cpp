@@ -90,20 +90,20 @@ void BuildManagement(Node& root) {
 }
 
 /// Opaque, so that the screen below does not compete with the reward.
-Piece<Engine::Button> AddRewardBackdrop(Node& root, std::string_view name) {
+Element<Engine::Button> AddRewardBackdrop(Node& root, std::string_view name) {
     Place(root).Fill();
     Picture(root, {}, palette::Ink).Fill();
     return Dimmer(root, name);
 }
 
-Piece<Text> AddTapHint(Node& root, std::string_view text) {
+Element<Text> AddTapHint(Node& root, std::string_view text) {
     auto hint = Label(root, text, font::Large).At(Align::Bottom, {0, 220});
     Pulse(hint, 1.06f);
     return hint;
 }
 
 /// Rays, and before them a holder that springs up each time the frame is shown.
-std::pair<Piece<>, Piece<>> AddRevealFrame(Node& root, std::string_view name) {
+std::pair<Element<>, Element<>> AddRevealFrame(Node& root, std::string_view name) {
     static const AnimatorControllerPtr springing =
         AnimatorController::Single("Reveal", AnimationClip(0.4f).Grow("Prize", {{0, 0.2f}, {0.4f, 1, Ease::Back}}));
     auto frame = Layer(root, name).Hidden();

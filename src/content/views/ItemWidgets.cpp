@@ -11,14 +11,14 @@ constexpr float IconInset = 12.0f;
 constexpr Vec2 CornerInset{10.0f, 9.0f};
 
 template <class T>
-Piece<T> Attach(Node& node) {
+Element<T> Attach(Node& node) {
     Place(node);
-    return Piece<T>(node.Add<T>());
+    return Element<T>(node.Add<T>());
 }
 
 }  // namespace
 
-Piece<UIFrag_RarityFrame> RarityFrame(Node& card) {
+Element<UIFrag_RarityFrame> RarityFrame(Node& card) {
     auto frame = Make<UIFrag_RarityFrame>(card, "RarityFrame").Fill();
     frame->IMG_Frame = Card(frame).Fill();
     frame->IMG_Outline = frame->IMG_SubOutline = frame->IMG_Frame;  // The card's sprite has its outlines drawn in.
@@ -31,25 +31,25 @@ Piece<UIFrag_RarityFrame> RarityFrame(Node& card) {
     return frame;
 }
 
-Piece<UIFrag_ItemIcon> ItemIcon(Node& card) {
+Element<UIFrag_ItemIcon> ItemIcon(Node& card) {
     auto icon = Make<UIFrag_ItemIcon>(card, "ItemIcon").Fill(IconInset);
     icon->IMG_Icon = Icon(icon).Fill();
     return icon;
 }
 
-Piece<UIFrag_Count> ItemCount(Node& card) {
+Element<UIFrag_Count> ItemCount(Node& card) {
     auto count = Make<UIFrag_Count>(card, "Count").Fill();
     count->TMP_Count = Label(count, {}, font::Small).At(Align::BottomRight, CornerInset);
     return count;
 }
 
-Piece<UIFrag_Level> ItemLevel(Node& card) {
+Element<UIFrag_Level> ItemLevel(Node& card) {
     auto level = Make<UIFrag_Level>(card, "Level").Fill();
     level->TMP_Level = Label(level, {}, font::Small).At(Align::BottomLeft, CornerInset);
     return level;
 }
 
-Piece<UIFrag_EquipIcon> EquipMark(Node& card) {
+Element<UIFrag_EquipIcon> EquipMark(Node& card) {
     auto mark = Make<UIFrag_EquipIcon>(card, "EquipMark").Size(side::Small).At(Align::TopLeft, Vec2(-gap::Tight));
     mark->IMG_TextBG = Picture(mark, skin::Ball(ColorOf(Tone::Positive))).Fill();
     mark->IMG_CheckIcon = Icon(mark, "check", side::Tiny).At(Align::Center);
@@ -65,7 +65,7 @@ std::pair<Ref<Image>, Ref<Image>> AffordableFrames(Node& button, Tone tone) {
     return {face(tone), face(Tone::Neutral)};
 }
 
-Piece<> BobbingArrow(Node& parent) {
+Element<> BobbingArrow(Node& parent) {
     auto turning = Area(parent, "GuideArrow").Size(0.0f);
     Icon(turning, "arrow_down", side::Touch).Named("Arrow").At(Align::Bottom, {0.0f, gap::Loose});
     AnimationClip bob(0.7f);
@@ -77,7 +77,7 @@ Piece<> BobbingArrow(Node& parent) {
     return turning;
 }
 
-Piece<ItemForm> AsItemForm(Node& node) {
+Element<ItemForm> AsItemForm(Node& node) {
     auto form = Attach<ItemForm>(node);
     auto card = Layer(form, "Card");
     form->_rarityFrame = RarityFrame(card);
@@ -93,7 +93,7 @@ Piece<ItemForm> AsItemForm(Node& node) {
     return form;
 }
 
-Piece<CostForm> AsCostForm(Node& node) {
+Element<CostForm> AsCostForm(Node& node) {
     auto form = Attach<CostForm>(node).Size(side::Card * 0.85f);
     form->IMG_Frame = Card(form).Fill();
     form->IMG_Icon = Icon(form).Fill({IconInset, gap::Loose, IconInset, IconInset});
@@ -102,7 +102,7 @@ Piece<CostForm> AsCostForm(Node& node) {
     return form;
 }
 
-Piece<InfoPanel> AsInfoPanel(Node& node) {
+Element<InfoPanel> AsInfoPanel(Node& node) {
     auto panel = Attach<InfoPanel>(node).AsRow(gap::Tight).HugWidth().HugHeight();
     panel->IMG_Icon = Icon(panel, {}, side::Small);
     panel->TMP_Label = Label(panel);

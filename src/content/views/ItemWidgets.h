@@ -10,22 +10,22 @@
 namespace Zentoria::Content::kit {
 
 /// Fills its parent, as the bottom of a card.
-Piece<UIFrag_RarityFrame> RarityFrame(Node& card);
-Piece<UIFrag_ItemIcon> ItemIcon(Node& card);
+Element<UIFrag_RarityFrame> RarityFrame(Node& card);
+Element<UIFrag_ItemIcon> ItemIcon(Node& card);
 /// In the card's lower right corner.
-Piece<UIFrag_Count> ItemCount(Node& card);
+Element<UIFrag_Count> ItemCount(Node& card);
 /// In the card's lower left corner.
-Piece<UIFrag_Level> ItemLevel(Node& card);
+Element<UIFrag_Level> ItemLevel(Node& card);
 /// A tick in the card's upper left corner.
-Piece<UIFrag_EquipIcon> EquipMark(Node& card);
+Element<UIFrag_EquipIcon> EquipMark(Node& card);
 
 /// Two faces for a button, of which its view shows one: for when the price can be paid, and for when it cannot.
 std::pair<Ref<Image>, Ref<Image>> AffordableFrames(Node& button, Tone tone = Tone::Positive);
 /// The guide arrow's picture, which bobs above the piece's position and points down at it.
-Piece<> BobbingArrow(Node& parent);
+Element<> BobbingArrow(Node& parent);
 
-Piece<ItemForm> AsItemForm(Node& node);
-Piece<CostForm> AsCostForm(Node& node);
-Piece<InfoPanel> AsInfoPanel(Node& node);
+Element<ItemForm> AsItemForm(Node& node);
+Element<CostForm> AsCostForm(Node& node);
+Element<InfoPanel> AsInfoPanel(Node& node);
 
 }  // namespace Zentoria::Content::kit

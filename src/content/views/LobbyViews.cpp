@@ -40,7 +40,7 @@ OnBoardingUIArrow& AddGuideArrow(Node& parent, E_TutoProgress step) {
     return arrow;
 }
 
-Piece<UIMenuButton> AddMenuPlace(Node& parent, const MenuEntry& entry) {
+Element<UIMenuButton> AddMenuPlace(Node& parent, const MenuEntry& entry) {
     auto place = Make<UIMenuButton>(parent, entry.caption)
                      .Size(MenuPlaceSize.x, MenuPlaceSize.y)
                      .At(Align::Bottom, {entry.column * MenuPitch, gap::Loose});

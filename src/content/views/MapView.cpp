@@ -33,7 +33,7 @@ void AddBoss(Node& bosses, const Layout::Site& site) {
 }
 
 /// Its tip is on the place.
-Piece<> AddHunterMarker(Node& chart) {
+Element<> AddHunterMarker(Node& chart) {
     const auto marker = Make(chart, "RTF_PlayerPoint").Size(0).At(Align::Center);
     Pulse(Halo(marker, 90).At(Align::Center), 1.4f);
     Icon(marker, "pin", 54).At(Align::Center, {0, 24});

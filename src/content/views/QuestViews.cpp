@@ -36,7 +36,7 @@ constexpr std::pair<std::string_view, std::string_view> ConditionIcons[] = {
 };
 
 /// A quest's picture beside a column for its words.
-std::pair<Piece<Image>, Piece<>> AddIconAndWords(Piece<Image> panel) {
+std::pair<Element<Image>, Element<>> AddIconAndWords(Element<Image> panel) {
     panel.Fill().AsRow(gap::Tight).Pad({gap::Normal, gap::Normal + 4, gap::Normal + 2, gap::Tight + 4});
     auto icon = Icon(panel, {}, side::Touch - 4);
     return {icon, Column(panel, 2).Wide().Tall()};
@@ -102,7 +102,7 @@ void BuildQuestPopup(Node& root) {
 }
 
 /// Light that bursts from behind a boss's portrait when its stone is won.
-Piece<> AddStoneEffect(Node& portrait) {
+Element<> AddStoneEffect(Node& portrait) {
     auto effect = Layer(portrait, "StoneWon").Hidden();
     effect.GetNode().SetAsFirstSibling();
     Sunburst(Layer(effect, "Rays"), side::Large * 2).At(Align::Center);

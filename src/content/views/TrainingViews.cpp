@@ -138,7 +138,7 @@ void BuildAbilities(Node& root) {
     }
 }
 
-Piece<CostumeForm> AddCostumeForm(Node& grid, std::string_view name) {
+Element<CostumeForm> AddCostumeForm(Node& grid, std::string_view name) {
     auto form = Make<CostumeForm>(grid, name);
     auto card = Layer(form, "Card");
     form->BTN_Select = MakeButton(card, fmt::format("BTN_Wear{}", name));

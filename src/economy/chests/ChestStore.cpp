@@ -11,7 +11,7 @@
 #include "runtime/Exrensions.h"
 #include "runtime/camera/CameraManager.h"
 #include "runtime/views/ViewManager.h"
-#include "world/characters/parts/CharacterSkin.h"
+#include "world/characters/body/CharacterSkin.h"
 #include "world/characters/player/Player.h"
 
 namespace Zentoria::ForBuilding {

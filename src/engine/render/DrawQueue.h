@@ -29,7 +29,7 @@ public:
         bool isIcon = false;        ///< Outlines all that is opaque, and leaves out ground sprites.
     };
 
-    struct Piece {
+    struct Element {
         const Mesh* mesh = nullptr;
         const AtlasPlace* sprite = nullptr;  ///< Null for a plain mesh.
         Mat4 matrix;                         ///< To the world, less the viewpoint's position.
@@ -71,7 +71,7 @@ public:
         int triangles = 0;
     };
 
-    const std::vector<Piece>& Pieces() const { return _pieces; }
+    const std::vector<Element>& Pieces() const { return _pieces; }
     const Pass& Shadows() const { return _shadows; }
     const Pass& Opaque() const { return _opaque; }
     const Pass& Translucent() const { return _translucent; }
@@ -90,7 +90,7 @@ private:
     Vec3 _up;
     Vec3 _forward;
     Vec3 _shadowPerHeight;
-    std::vector<Piece> _pieces;
+    std::vector<Element> _pieces;
     Pass _shadows;
     Pass _opaque;
     Pass _translucent;

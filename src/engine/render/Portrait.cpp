@@ -23,7 +23,7 @@ Bounds Measure(const Node& root, const Viewpoint& viewpoint) {
     const Mat4 toView = glm::mat4_cast(glm::conjugate(viewpoint.rotation));
     Bounds body;
     Bounds marks;
-    for (const DrawQueue::Piece& piece : queue.Pieces()) {
+    for (const DrawQueue::Element& piece : queue.Pieces()) {
         const Mat4 matrix = toView * piece.matrix;
         for (const Mesh::Vertex& vertex : piece.mesh->Vertices()) {
             (piece.onGround ? marks : body).Include(Vec3(matrix * Vec4(vertex.position, 1.0f)));

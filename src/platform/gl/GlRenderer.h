@@ -37,8 +37,8 @@ private:
     InterfacePass _interface{_textures};
     PieceBatch _pieces;
     ShadowMap _shadows;
-    Gl::Program _opaque{"Piece"};
-    Gl::Program _translucent{"Piece", "TRANSLUCENT"};
+    Gl::Program _opaque{"Element"};
+    Gl::Program _translucent{"Element", "TRANSLUCENT"};
     Gl::Program _outline{"Outline"};
     Gl::VertexArray _noVertices;
     std::list<SceneBuffers> _buffers;     ///< The latest used first.

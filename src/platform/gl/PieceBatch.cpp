@@ -9,7 +9,7 @@ using namespace Engine;
 
 namespace {
 
-// Piece.glsl has the same numbers.
+// Element.glsl has the same numbers.
 constexpr int VerticesPerSlot = 1 << 10;
 constexpr int TableWidth = 2048;
 constexpr int TexelsPerSlot = 8;
@@ -25,7 +25,7 @@ struct StoredVertex {
 static_assert(sizeof(StoredVertex) == TexelsPerVertex * BytesPerTexel);
 
 /// In the order of the shader's flags, from the lowest bit.
-int FlagsOf(const DrawQueue::Piece& piece) {
+int FlagsOf(const DrawQueue::Element& piece) {
     const Material& material = piece.material;
     int flags = 0;
     int bit = 0;
@@ -65,7 +65,7 @@ void PieceBatch::Load(const DrawQueue& queue) {
 
     _slots.clear();
     _firstIndexOfPiece.clear();
-    for (const DrawQueue::Piece& piece : queue.Pieces()) {
+    for (const DrawQueue::Element& piece : queue.Pieces()) {
         const Material& material = piece.material;
         const Mat4 rows = glm::transpose(piece.matrix);
         Slot slot{.matrixRows = {rows[0], rows[1], rows[2]},
@@ -98,7 +98,7 @@ void PieceBatch::Draw(const DrawQueue& queue, const DrawQueue::Pass& pass) {
     _indices.resize(std::max(_indices.size(), count));
     std::uint32_t* next = _indices.data();
     for (const DrawQueue::Pass::Entry& entry : pass.entries) {
-        const DrawQueue::Piece& piece = queue.Pieces()[entry.piece];
+        const DrawQueue::Element& piece = queue.Pieces()[entry.piece];
         const std::span<const std::uint32_t> indices = piece.mesh->Indices();
         const auto inSlot = [first = _firstIndexOfPiece[entry.piece]](std::uint32_t index) { return first + index; };
         // A mirror image would otherwise be inside out.
@@ -117,7 +117,7 @@ void PieceBatch::StoreMeshes(const DrawQueue& queue) {
     _vertexTable.Reserve(MinStoredVertices * TexelsPerVertex);
     const auto storeAll = [&] {
         return std::ranges::all_of(queue.Pieces(),
-                                   [&](const DrawQueue::Piece& piece) { return TryStore(*piece.mesh); });
+                                   [&](const DrawQueue::Element& piece) { return TryStore(*piece.mesh); });
     };
     // A full table starts over with what is in sight, which drops the meshes of earlier stages.
     for (bool startedOver = false; !storeAll(); startedOver = true) {

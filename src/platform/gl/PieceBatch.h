@@ -11,7 +11,7 @@ namespace Platform {
 
 /// Draws any number of different meshes, each with its own matrix and material, in one call.
 /// The vertices of all meshes stay in one texture, and each frame's pieces go into another. Only indices are written
-/// per triangle: their high bits name a slot of the piece table, their low bits a vertex. Piece.glsl does the rest.
+/// per triangle: their high bits name a slot of the piece table, their low bits a vertex. Element.glsl does the rest.
 class PieceBatch {
 public:
     /// Sends the queue's pieces, and those of its meshes that are new.

@@ -17,7 +17,7 @@ public:
 private:
     void Aim(const Engine::DrawQueue& queue);
 
-    Gl::Program _program{"Piece", "SHADOW"};
+    Gl::Program _program{"Element", "SHADOW"};
     Gl::Texture _depth;
     Gl::Framebuffer _framebuffer;
     Engine::Mat4 _toMap;      ///< From positions relative to the camera.

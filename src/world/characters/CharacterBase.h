@@ -16,9 +16,9 @@
 #include "world/characters/IBattleTarget.h"
 #include "world/characters/ISkillActor.h"
 #include "world/characters/UnitStat.h"
-#include "world/characters/parts/AtkRangeNotifier.h"
-#include "world/characters/parts/CharacterBasicCompos.h"
-#include "world/characters/parts/CharacterSkin.h"
+#include "world/characters/body/AtkRangeNotifier.h"
+#include "world/characters/body/CharacterBasicCompos.h"
+#include "world/characters/body/CharacterSkin.h"
 #include "world/characters/states/CharacterStateMachine.h"
 #include "world/hud/IHUDOwner.h"
 

@@ -27,7 +27,7 @@ SimpleClickAnimation& AddBounce(Node& node) {
     return bounce;
 }
 
-Piece<Engine::Button> AddButton(Node& node, std::string_view name) {
+Element<Engine::Button> AddButton(Node& node, std::string_view name) {
     Place(node).Named(name).Blocking();
     auto& button = node.Add<Engine::Button>();
     button.OnClick += [&button] {
@@ -35,10 +35,10 @@ Piece<Engine::Button> AddButton(Node& node, std::string_view name) {
             view->OnButtonEvent(button);
         }
     };
-    return Piece<Engine::Button>(button);
+    return Element<Engine::Button>(button);
 }
 
-Piece<Toggle> AddToggle(Node& node, std::string_view name, Node& mark) {
+Element<Toggle> AddToggle(Node& node, std::string_view name, Node& mark) {
     Place(node).Named(name).Blocking();
     auto& toggle = node.Add<Toggle>();
     toggle.SetMark(&mark);
@@ -47,21 +47,21 @@ Piece<Toggle> AddToggle(Node& node, std::string_view name, Node& mark) {
             view->OnToggleEvent(toggle);
         }
     };
-    return Piece<Toggle>(toggle);
+    return Element<Toggle>(toggle);
 }
 
-Piece<Engine::Button> BareButton(Node& parent, std::string_view name, Tone tone) {
+Element<Engine::Button> BareButton(Node& parent, std::string_view name, Tone tone) {
     const auto plate = Picture(parent, skin::Chunk(ColorOf(tone))).Size(ButtonSize.x, ButtonSize.y);
     plate.Add<Backdrop>();
     return MakeButton(plate, name);
 }
 
-Piece<> Top(Node& button) {
+Element<> Top(Node& button) {
     return Area(button, "Face").Fill(FaceInset);
 }
 
 /// A white box with the dark outline, for things that hold a value.
-Piece<Image> Box(Node& parent, std::string_view name) {
+Element<Image> Box(Node& parent, std::string_view name) {
     const auto box = Picture(parent, skin::Rounded(), palette::Ink).Named(name).Size(FieldSize.x, FieldSize.y);
     Picture(box, skin::Well(palette::White)).Fill(skin::Outline)->SetBorderScale(0.8f);
     box.Add<Backdrop>()._isLight = true;
@@ -70,14 +70,14 @@ Piece<Image> Box(Node& parent, std::string_view name) {
 
 }  // namespace
 
-Piece<Engine::Button> Button(Node& parent, std::string_view name, std::string_view caption, Tone tone) {
+Element<Engine::Button> Button(Node& parent, std::string_view name, std::string_view caption, Tone tone) {
     const auto button = BareButton(parent, name, tone);
     Label(Top(button).AsRow(gap::Tight), caption, font::Large).Named("Caption").Wide();
     return button;
 }
 
-Piece<Engine::Button> IconButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
-                                 Tone tone) {
+Element<Engine::Button> IconButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                   Tone tone) {
     const auto button = BareButton(parent, name, tone);
     const auto face = Top(button).AsRow(gap::Tight);
     Icon(face.Pad(Padding::Symmetric(gap::Tight, 0.0f)), icon, 56.0f);
@@ -85,8 +85,8 @@ Piece<Engine::Button> IconButton(Node& parent, std::string_view name, std::strin
     return button;
 }
 
-Piece<Engine::Button> PriceButton(Node& parent, std::string_view name, std::string_view caption, std::string_view icon,
-                                  Tone tone) {
+Element<Engine::Button> PriceButton(Node& parent, std::string_view name, std::string_view caption,
+                                    std::string_view icon, Tone tone) {
     const auto button = BareButton(parent, name, tone);
     const auto face = Top(button).AsColumn(0.0f);
     Label(face, caption, font::Small).Named("Caption").Wide().GetNode().SetActive(!caption.empty());
@@ -96,37 +96,37 @@ Piece<Engine::Button> PriceButton(Node& parent, std::string_view name, std::stri
     return button;
 }
 
-Piece<Engine::Button> MenuButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
-                                 Tone tone) {
+Element<Engine::Button> MenuButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                   Tone tone) {
     const auto button = BareButton(parent, name, tone).Size(MenuButtonSide);
     Icon(button, icon).Fill({16.0f, 24.0f, 16.0f, 12.0f});
     Label(button, caption, 26.0f).Named("Caption").At(Align::Bottom, {0.0f, -6.0f}).FillWidth(-4.0f, -4.0f);
     return button;
 }
 
-Piece<Engine::Button> RoundButton(Node& parent, std::string_view name, std::string_view icon, Tone tone, float size) {
+Element<Engine::Button> RoundButton(Node& parent, std::string_view name, std::string_view icon, Tone tone, float size) {
     const auto ball = Picture(parent, skin::Ball(ColorOf(tone))).Size(size);
     ball->SetHitPadding(Padding::All(std::min((size - side::Touch) / 2.0f, 0.0f)));
     Icon(ball, icon, size * 0.58f).At(Align::Center, {0.0f, size * 0.04f});
     return MakeButton(ball, name);
 }
 
-Piece<Engine::Button> CloseButton(Node& parent, std::string_view name) {
+Element<Engine::Button> CloseButton(Node& parent, std::string_view name) {
     return RoundButton(parent, name, "close", Tone::Danger);
 }
 
-Piece<Engine::Button> TapArea(Node& parent, std::string_view name) {
+Element<Engine::Button> TapArea(Node& parent, std::string_view name) {
     return AddButton(Layer(parent), name);
 }
 
-Piece<Engine::Button> MakeButton(Node& piece, std::string_view name) {
+Element<Engine::Button> MakeButton(Node& piece, std::string_view name) {
     SimpleClickAnimation& bounce = AddBounce(piece);
     const auto button = AddButton(piece, name);
     button->OnClick += {&bounce, &SimpleClickAnimation::OnClickButton};
     return button;
 }
 
-Piece<Toggle> Checkbox(Node& parent, std::string_view name, std::string_view caption) {
+Element<Toggle> Checkbox(Node& parent, std::string_view name, std::string_view caption) {
     const auto row = Row(parent, 10.0f).Height(side::Touch).Aligned(Align::Left);
     const auto box = Box(row, "Box").Size(52.0f);
     const auto tick = Icon(box, "check", 56.0f).Named("On").At(Align::Center, {5.0f, 6.0f});
@@ -134,24 +134,24 @@ Piece<Toggle> Checkbox(Node& parent, std::string_view name, std::string_view cap
     return AddToggle(row, name, tick);
 }
 
-Piece<Toggle> Tab(Node& parent, std::string_view name, std::string_view caption, Tone tone) {
+Element<Toggle> Tab(Node& parent, std::string_view name, std::string_view caption, Tone tone) {
     const auto plate = Picture(parent, skin::Chunk(ColorOf(Tone::Dark))).Size(180.0f, side::Touch);
     const auto lit = Picture(plate, skin::Chunk(ColorOf(tone))).Named("On").Fill();
     Label(plate, caption).Named("Caption").Fill(FaceInset);
     return AddToggle(plate, name, lit);
 }
 
-Piece<InputField> Field(Node& parent, std::string_view name, std::string_view placeholder) {
+Element<InputField> Field(Node& parent, std::string_view name, std::string_view placeholder) {
     const auto box = Box(parent, name);
     const auto inside = Area(box, "Inside").Fill(Padding::Symmetric(16.0f, skin::Outline));
     inside.Add<ClipRect>();
     auto& field = box.Add<InputField>();
     field._placeholder = Note(inside, placeholder).Named("Placeholder").Fill().Aligned(Align::Left);
     field._label = Plain(inside).Named("Value").Fill().Aligned(Align::Left);
-    return Piece<InputField>(field);
+    return Element<InputField>(field);
 }
 
-Piece<Dropdown> Chooser(Node& parent, std::string_view name) {
+Element<Dropdown> Chooser(Node& parent, std::string_view name) {
     const auto box = Box(parent, name).Width(340.0f);
     const auto inside = Area(box, "Inside").Fill({16.0f, 0.0f, 54.0f, 0.0f});
     inside.Add<ClipRect>();
@@ -167,7 +167,7 @@ Piece<Dropdown> Chooser(Node& parent, std::string_view name) {
         Plain(entry, option).Fill(Padding::Symmetric(gap::Normal, 0.0f)).Aligned(Align::Left);
         return *AddButton(entry, option);
     };
-    return Piece<Dropdown>(dropdown);
+    return Element<Dropdown>(dropdown);
 }
 
 }  // namespace Zentoria::Content::kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/ui/Piece.h"
+#include "content/kit/ui/Element.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -11,34 +11,35 @@
 namespace Zentoria::Content::kit {
 
 /// Parts: "Caption", and "Face", the row that holds it and takes any further content.
-Piece<Engine::Button> Button(Node& parent, std::string_view name, std::string_view caption, Tone tone = Tone::Primary);
+Element<Engine::Button> Button(Node& parent, std::string_view name, std::string_view caption,
+                               Tone tone = Tone::Primary);
 /// An icon before the caption. Parts: "Icon", "Caption".
-Piece<Engine::Button> IconButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
-                                 Tone tone = Tone::Primary);
+Element<Engine::Button> IconButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                   Tone tone = Tone::Primary);
 /// A caption, unless it is empty, over a currency's icon and an amount. Parts: "Caption", "Cost" (the row), "Icon",
 /// "Price".
-Piece<Engine::Button> PriceButton(Node& parent, std::string_view name, std::string_view caption,
-                                  std::string_view icon = {}, Tone tone = Tone::Positive);
+Element<Engine::Button> PriceButton(Node& parent, std::string_view name, std::string_view caption,
+                                    std::string_view icon = {}, Tone tone = Tone::Positive);
 /// A square with a large icon and a caption on its lower edge. Parts: "Icon", "Caption".
-Piece<Engine::Button> MenuButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
-                                 Tone tone = Tone::Primary);
+Element<Engine::Button> MenuButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                   Tone tone = Tone::Primary);
 /// Part: "Icon". However small it looks, it takes a finger.
-Piece<Engine::Button> RoundButton(Node& parent, std::string_view name, std::string_view icon, Tone tone = Tone::Primary,
-                                  float size = side::Touch);
-Piece<Engine::Button> CloseButton(Node& parent, std::string_view name = "BTN_Close");
+Element<Engine::Button> RoundButton(Node& parent, std::string_view name, std::string_view icon,
+                                    Tone tone = Tone::Primary, float size = side::Touch);
+Element<Engine::Button> CloseButton(Node& parent, std::string_view name = "BTN_Close");
 /// An invisible button that covers its parent.
-Piece<Engine::Button> TapArea(Node& parent, std::string_view name);
+Element<Engine::Button> TapArea(Node& parent, std::string_view name);
 /// Makes a card, a panel or any other piece a button that bounces.
-Piece<Engine::Button> MakeButton(Node& piece, std::string_view name);
+Element<Engine::Button> MakeButton(Node& piece, std::string_view name);
 
 /// A box to tick, before a caption. Part: "Caption".
-Piece<Toggle> Checkbox(Node& parent, std::string_view name, std::string_view caption);
+Element<Toggle> Checkbox(Node& parent, std::string_view name, std::string_view caption);
 /// A button that stays lit while it is on. Parts: "Caption", "On".
-Piece<Toggle> Tab(Node& parent, std::string_view name, std::string_view caption, Tone tone = Tone::Primary);
+Element<Toggle> Tab(Node& parent, std::string_view name, std::string_view caption, Tone tone = Tone::Primary);
 
 /// Parts: "Value", "Placeholder".
-Piece<InputField> Field(Node& parent, std::string_view name, std::string_view placeholder = {});
+Element<InputField> Field(Node& parent, std::string_view name, std::string_view placeholder = {});
 /// Part: "Caption".
-Piece<Dropdown> Chooser(Node& parent, std::string_view name);
+Element<Dropdown> Chooser(Node& parent, std::string_view name);
 
 }  // namespace Zentoria::Content::kit

@@ -23,23 +23,23 @@ void BuildFlyingIcon(Node& root) {
     particle._group = piece;
 }
 
-Piece<> Marker(Node& parent, std::string_view name, Vec2 offset = {}) {
+Element<> Marker(Node& parent, std::string_view name, Vec2 offset = {}) {
     return Area(parent, name).Size(0.0f).At(Align::Center, offset);
 }
 
 }  // namespace
 
-Piece<CurrencyEffector> FlyIn(Node& parent, Node& target, int poolSize) {
+Element<CurrencyEffector> FlyIn(Node& parent, Node& target, int poolSize) {
     const auto piece = Marker(parent, "FlyIn");
     auto& effector = piece.Add<CurrencyEffector>();
     effector._particleOrigin = Template::Make("FlyingIcon", BuildFlyingIcon);
     effector._particleCount = poolSize;
     effector._spread_CenterPoint = Marker(piece, "SpreadPoint", DefaultSpreadOffset);
     effector._absorb_CenterPoint = Marker(target, "AbsorbPoint");
-    return Piece(effector);
+    return Element(effector);
 }
 
-void WireCounter(CurrencyCounter& counter, Piece<Image> icon, Ref<Text> value) {
+void WireCounter(CurrencyCounter& counter, Element<Image> icon, Ref<Text> value) {
     AnimationClip bounce(BounceSeconds);
     bounce.Grow("", {{0.0f, 1.0f}, {BounceSeconds / 3.0f, 1.2f, Ease::Out}, {BounceSeconds, 1.0f}});
 
@@ -49,7 +49,7 @@ void WireCounter(CurrencyCounter& counter, Piece<Image> icon, Ref<Text> value) {
     counter._fx = FlyIn(counter.GetNode(), icon);
 }
 
-Piece<> LiveCounter(CurrencyCounter& counter, std::string_view icon) {
+Element<> LiveCounter(CurrencyCounter& counter, std::string_view icon) {
     const auto root = Place(counter.GetNode());
     const auto capsule = Counter(root, icon);
     root.Size(capsule.GetRect().Width(), capsule.GetRect().Height());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/ui/Piece.h"
+#include "content/kit/ui/Element.h"
 #include "foundation/currency/CurrencyCounter.h"
 #include "foundation/currency/CurrencyEffector.h"
 
@@ -11,15 +11,15 @@ inline constexpr int FlyInPoolSize = 30;
 
 /// A burst of icons that ends on the middle of `target` and follows it. They are drawn where the piece stands among
 /// its siblings, so add it last, and outside any clip. Its owner calls `Init` and says where they come from.
-Piece<CurrencyEffector> FlyIn(Node& parent, Node& target, int poolSize = FlyInPoolSize);
+Element<CurrencyEffector> FlyIn(Node& parent, Node& target, int poolSize = FlyInPoolSize);
 
 /// Has a counter count in `value`, which may be none, while copies of `icon` fly into that and bounce it.
 /// Call it once the rest of the counter is built.
-void WireCounter(CurrencyCounter& counter, Piece<Image> icon, Ref<Text> value);
+void WireCounter(CurrencyCounter& counter, Element<Image> icon, Ref<Text> value);
 
 /// Builds a whole counter on the component's own node, as large as the capsule of `Counter`. Parts: "Icon", "Value".
 ///
 ///     kit::LiveCounter(root.Add<CoinHUD>(), "coin");
-Piece<> LiveCounter(CurrencyCounter& counter, std::string_view icon = {});
+Element<> LiveCounter(CurrencyCounter& counter, std::string_view icon = {});
 
 }  // namespace Zentoria::Content::kit

@@ -50,7 +50,7 @@ private:
     bool _wasShown = false;
 };
 
-Piece<Image> Plate(Node& parent, std::string_view name, SpritePtr sprite, bool isLight) {
+Element<Image> Plate(Node& parent, std::string_view name, SpritePtr sprite, bool isLight) {
     const auto plate = Picture(parent, std::move(sprite)).Named(name).Size(DefaultPanelSize.x, DefaultPanelSize.y);
     plate.Add<Backdrop>()._isLight = isLight;
     placing::FillColumn(plate.GetRect());
@@ -67,47 +67,47 @@ void AddWallpaper(Node& parent, Tone tone) {
 
 }  // namespace
 
-Piece<Image> Panel(Node& parent) {
+Element<Image> Panel(Node& parent) {
     return Plate(parent, "Panel", skin::Sheet(palette::Cream), true);
 }
 
-Piece<Image> Panel(Node& parent, Tone tone) {
+Element<Image> Panel(Node& parent, Tone tone) {
     return Plate(parent, "Panel", skin::Sheet(ColorOf(tone)), false);
 }
 
-Piece<Image> Well(Node& parent) {
+Element<Image> Well(Node& parent) {
     const bool isLight = Backdrop::IsLightUnder(parent);
     return Plate(parent, "Well", skin::Well(isLight ? LightWell : DarkWell), isLight);
 }
 
-Piece<Image> Shade(Node& parent) {
+Element<Image> Shade(Node& parent) {
     return Plate(parent, "Shade", skin::Rounded(), false).Tinted(palette::Ink.WithAlpha(0.78f));
 }
 
-Piece<Image> Divider(Node& parent) {
+Element<Image> Divider(Node& parent) {
     const Color color = Backdrop::IsLightUnder(parent) ? Color::Hex(0xe4d0ab) : palette::White.WithAlpha(0.14f);
     return Picture(parent, skin::Capsule(), color).Named("Divider").Height(4.0f).Wide();
 }
 
-Piece<Image> Ribbon(Node& parent, std::string_view title, Tone tone) {
+Element<Image> Ribbon(Node& parent, std::string_view title, Tone tone) {
     const auto ribbon = Picture(parent, skin::Ribbon(ColorOf(tone))).Named("Ribbon").Width(500.0f);
     Title(ribbon, title).Named("Title").Fill({58.0f, 24.0f, 58.0f, 4.0f});
     return ribbon;
 }
 
-Piece<Image> Bubble(Node& parent) {
+Element<Image> Bubble(Node& parent) {
     const auto bubble = Panel(parent).Named("Bubble").AsColumn(gap::Tight).Pad(PanelPadding).HugWidth().HugHeight();
     Picture(bubble, skin::Tail(palette::Cream)).Named("Tail").At(Align::Bottom, {0.0f, -22.0f});
     return bubble;
 }
 
-Piece<Image> Card(Node& parent, Tone tone, float size) {
+Element<Image> Card(Node& parent, Tone tone, float size) {
     const auto card = Picture(parent, skin::Card()).Named("Card").Size(size).Tinted(tone);
     card.Add<Backdrop>();
     return card;
 }
 
-Piece<Image> Slot(Node& parent, std::string_view icon, float size) {
+Element<Image> Slot(Node& parent, std::string_view icon, float size) {
     const bool isLight = Backdrop::IsLightUnder(parent);
     const auto slot = Picture(parent, skin::Well(isLight ? Color::Hex(0xe0caa2) : Color::Hex(0x1d2240)));
     if (!icon.empty()) {
@@ -116,11 +116,11 @@ Piece<Image> Slot(Node& parent, std::string_view icon, float size) {
     return slot.Named("Slot").Size(size);
 }
 
-Piece<Image> Highlight(Node& parent, Tone tone) {
+Element<Image> Highlight(Node& parent, Tone tone) {
     return Picture(parent, skin::Highlight(), ColorOf(tone)).Named("Highlight").Fill(-6.0f);
 }
 
-Piece<Engine::Button> Dimmer(Node& parent, std::string_view name) {
+Element<Engine::Button> Dimmer(Node& parent, std::string_view name) {
     const auto dimmer = TapArea(parent, name).Tinted(DimmerColor);
     dimmer->_pressedTint = dimmer->_disabledTint = palette::White;
     return dimmer;

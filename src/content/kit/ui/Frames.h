@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/ui/Piece.h"
+#include "content/kit/ui/Element.h"
 #include "engine/ui/Button.h"
 
 namespace Zentoria::Content::kit {
@@ -12,38 +12,38 @@ namespace Zentoria::Content::kit {
 inline constexpr Padding PanelPadding{20.0f, 24.0f, 20.0f, 18.0f};
 
 /// Raised and cream.
-Piece<Image> Panel(Node& parent);
-Piece<Image> Panel(Node& parent, Tone tone);
+Element<Image> Panel(Node& parent);
+Element<Image> Panel(Node& parent, Tone tone);
 /// Sunk into the panel that it is on, to group things or to hold a list.
-Piece<Image> Well(Node& parent);
+Element<Image> Well(Node& parent);
 /// Flat, dark and a little transparent, behind text over the world or over a locked card.
-Piece<Image> Shade(Node& parent);
+Element<Image> Shade(Node& parent);
 /// A thin line across a column.
-Piece<Image> Divider(Node& parent);
+Element<Image> Divider(Node& parent);
 /// A banner. Part: "Title".
-Piece<Image> Ribbon(Node& parent, std::string_view title, Tone tone = Tone::Primary);
+Element<Image> Ribbon(Node& parent, std::string_view title, Tone tone = Tone::Primary);
 /// A cream panel that hugs a column of content and points down. Part: "Tail".
-Piece<Image> Bubble(Node& parent);
+Element<Image> Bubble(Node& parent);
 
 /// The frame of an item. Its colour is the image's, so a view can tint it by rarity.
-Piece<Image> Card(Node& parent, Tone tone = Tone::Neutral, float size = side::Card);
+Element<Image> Card(Node& parent, Tone tone = Tone::Neutral, float size = side::Card);
 /// An empty place for a card, with a faint icon if one is named.
-Piece<Image> Slot(Node& parent, std::string_view icon = {}, float size = side::Card);
+Element<Image> Slot(Node& parent, std::string_view icon = {}, float size = side::Card);
 /// A bright edge around its parent, to mark it as chosen.
-Piece<Image> Highlight(Node& parent, Tone tone = Tone::Gold);
+Element<Image> Highlight(Node& parent, Tone tone = Tone::Gold);
 
 /// Darkens and blocks all of its parent. Name it "BTN_..." to hear of the taps on it.
-Piece<Engine::Button> Dimmer(Node& parent, std::string_view name = "Dimmer");
+Element<Engine::Button> Dimmer(Node& parent, std::string_view name = "Dimmer");
 /// Has the piece spring up whenever it appears, by activation or by a canvas group above it.
 void PopIn(Node& piece);
 
 struct Window {
-    Piece<Engine::Button> dimmer;  ///< All of the screen behind the frame.
-    Piece<> frame;
-    Piece<Text> title;
-    Piece<Engine::Button> close;  ///< Named "BTN_Close". Hide it where the view has none.
-    Piece<> content;              ///< A column.
-    Piece<> footer;               ///< A row, for buttons.
+    Element<Engine::Button> dimmer;  ///< All of the screen behind the frame.
+    Element<> frame;
+    Element<Text> title;
+    Element<Engine::Button> close;  ///< Named "BTN_Close". Hide it where the view has none.
+    Element<> content;              ///< A column.
+    Element<> footer;               ///< A row, for buttons.
 };
 
 /// Makes `root` cover its parent and puts a popup on it, as tall as its content.

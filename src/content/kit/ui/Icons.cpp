@@ -43,13 +43,13 @@ SpritePtr IconSprite(std::string_view icon) {
     return skin::Blank();
 }
 
-Piece<Image> Icon(Node& parent, std::string_view icon, float size) {
+Element<Image> Icon(Node& parent, std::string_view icon, float size) {
     const auto image = Picture(parent, IconSprite(icon)).Named("Icon").Size(size);
     image->SetPreservesAspect(true);
     return image;
 }
 
-Piece<Image> Picture(Node& parent, SpritePtr sprite, Color tint) {
+Element<Image> Picture(Node& parent, SpritePtr sprite, Color tint) {
     const auto image = Make<Image>(parent, "Picture").Tinted(tint);
     image->SetType(sprite && !sprite->Border().IsEmpty() ? Image::Type::Sliced : Image::Type::Simple);
     image->SetSprite(std::move(sprite));
@@ -57,12 +57,12 @@ Piece<Image> Picture(Node& parent, SpritePtr sprite, Color tint) {
     return image;
 }
 
-Piece<Image> Halo(Node& parent, float size, Tone tone) {
+Element<Image> Halo(Node& parent, float size, Tone tone) {
     const Color light = palette::Lighter(ColorOf(tone), 0.3f);
     return Picture(parent, Sprite::Of(Sprite::Shape::Glow), light).Named("Halo").Size(size).At(Align::Center);
 }
 
-Piece<Image> Sunburst(Node& parent, float size, Tone tone) {
+Element<Image> Sunburst(Node& parent, float size, Tone tone) {
     const Color light = palette::Lighter(ColorOf(tone), 0.3f);
     const auto rays = Picture(parent, skin::Sunburst(), light).Named("Sunburst").Size(size).At(Align::Center);
     rays.Add<UISimpleRotation>().SetRotationSpeed(-24.0f);

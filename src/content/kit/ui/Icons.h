@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/kit/ui/Piece.h"
+#include "content/kit/ui/Element.h"
 
 namespace Zentoria::Content::kit {
 
@@ -15,13 +15,13 @@ void RegisterIconAs(std::string_view path, std::string_view icon);
 SpritePtr IconSprite(std::string_view icon);
 
 /// Keeps its proportions. Leave the name out for a picture that the view sets.
-Piece<Image> Icon(Node& parent, std::string_view icon = {}, float size = side::Normal);
+Element<Image> Icon(Node& parent, std::string_view icon = {}, float size = side::Normal);
 /// Any sprite at its own size, sliced when it has borders.
-Piece<Image> Picture(Node& parent, SpritePtr sprite, Color tint = palette::White);
+Element<Image> Picture(Node& parent, SpritePtr sprite, Color tint = palette::White);
 
 /// A soft light, and slowly turning rays, to put behind a reward: add them before it.
-Piece<Image> Halo(Node& parent, float size, Tone tone = Tone::Gold);
-Piece<Image> Sunburst(Node& parent, float size, Tone tone = Tone::Gold);
+Element<Image> Halo(Node& parent, float size, Tone tone = Tone::Gold);
+Element<Image> Sunburst(Node& parent, float size, Tone tone = Tone::Gold);
 
 /// Makes the piece swell and shrink for ever, to draw the eye.
 void Pulse(Node& piece, float largest = 1.14f);

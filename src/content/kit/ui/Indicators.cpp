@@ -12,8 +12,8 @@ constexpr float DefaultBarWidth = 280.0f;
 constexpr float MinLabelledBarHeight = 26.0f;
 
 struct BarParts {
-    Piece<Image> track;
-    Piece<Image> fill;
+    Element<Image> track;
+    Element<Image> fill;
     Ref<Text> label;
 };
 
@@ -36,7 +36,7 @@ BarParts BuildBar(Node& parent, Tone tone, float height) {
 
 }  // namespace
 
-Piece<Wexlon::Common::UI::ProgressView> Bar(Node& parent, Tone tone, float height) {
+Element<Wexlon::Common::UI::ProgressView> Bar(Node& parent, Tone tone, float height) {
     const auto [track, fill, label] = BuildBar(parent, tone, height);
     auto& bar = fill.Add<Wexlon::Common::UI::ProgressBar_Filled>();
     bar.RTF_Self = bar.RTF_Image = fill;
@@ -47,10 +47,10 @@ Piece<Wexlon::Common::UI::ProgressView> Bar(Node& parent, Tone tone, float heigh
     view.IMG_Bg = track;
     view.LBL_Text = label;
     view._progressBar = &bar;
-    return Piece(view);
+    return Element(view);
 }
 
-Piece<Wexlon::Common::Legacy::ProgressView> LegacyBar(Node& parent, Tone tone, float height) {
+Element<Wexlon::Common::Legacy::ProgressView> LegacyBar(Node& parent, Tone tone, float height) {
     const auto [track, fill, label] = BuildBar(parent, tone, height);
     auto& bar = fill.Add<Wexlon::Common::Legacy::ProgressBar>();
     bar._imgBar = fill;
@@ -60,10 +60,10 @@ Piece<Wexlon::Common::Legacy::ProgressView> LegacyBar(Node& parent, Tone tone, f
     view._imgBg = track;
     view._tmpText = label;
     view._progressBar = &bar;
-    return Piece(view);
+    return Element(view);
 }
 
-Piece<Image> Counter(Node& parent, std::string_view icon) {
+Element<Image> Counter(Node& parent, std::string_view icon) {
     const auto pill =
         Picture(parent, skin::Capsule(), palette::Ink.WithAlpha(0.8f)).Named("Counter").Size(164.0f, 44.0f);
     Icon(pill, icon, 54.0f).At(Align::Left, {-10.0f, 0.0f});
@@ -71,21 +71,21 @@ Piece<Image> Counter(Node& parent, std::string_view icon) {
     return pill;
 }
 
-Piece<> Amount(Node& parent, std::string_view icon, std::string_view text, float fontSize) {
+Element<> Amount(Node& parent, std::string_view icon, std::string_view text, float fontSize) {
     const auto row = Row(parent, gap::Tight).Named("Amount").HugWidth();
     Icon(row, icon, fontSize * 1.5f);
     Label(row, text, fontSize).Named("Value");
     return row;
 }
 
-Piece<Image> Badge(Node& parent, std::string_view text, Tone tone) {
+Element<Image> Badge(Node& parent, std::string_view text, Tone tone) {
     const auto badge = Picture(parent, skin::Badge(ColorOf(tone))).Named("Badge");
     badge.AsRow().Pad(Padding::Symmetric(13.0f, 0.0f)).HugWidth();
     Label(badge, text, font::Smallest).Named("Value");
     return badge;
 }
 
-Piece<Image> RedDot(Node& parent) {
+Element<Image> RedDot(Node& parent) {
     const auto dot = Icon(parent, "dot", 36.0f).Named("RedDot").At(Align::TopRight, {-9.0f, -9.0f});
     Pulse(dot);
     return dot;

@@ -10,7 +10,7 @@ constexpr float ShadowDrop = 0.07f;
 
 constexpr float DefaultBodyWidth = 520.0f;
 
-Piece<Text> Line(Node& parent, std::string_view text, float size) {
+Element<Text> Line(Node& parent, std::string_view text, float size) {
     const auto line = Make<Text>(parent, "Text");
     line->SetText(text);
     line->SetFontSize(size);
@@ -19,7 +19,7 @@ Piece<Text> Line(Node& parent, std::string_view text, float size) {
     return line.HugWidth().HugHeight();
 }
 
-Piece<Text> Wrap(Piece<Text> line) {
+Element<Text> Wrap(Element<Text> line) {
     line->SetWraps(true);
     placing::FillColumn(line.Width(DefaultBodyWidth).GetRect());
     return line;
@@ -27,27 +27,27 @@ Piece<Text> Wrap(Piece<Text> line) {
 
 }  // namespace
 
-Piece<Text> Label(Node& parent, std::string_view text, float size) {
+Element<Text> Label(Node& parent, std::string_view text, float size) {
     const auto label = Line(parent, text, size);
     Outline(*label);
     return label;
 }
 
-Piece<Text> Plain(Node& parent, std::string_view text, float size) {
+Element<Text> Plain(Node& parent, std::string_view text, float size) {
     return Line(parent, text, size)
         .Tinted(Backdrop::IsLightUnder(parent) ? Color::Hex(0x3a3556) : Color::Hex(0xf0f3ff));
 }
 
-Piece<Text> Note(Node& parent, std::string_view text) {
+Element<Text> Note(Node& parent, std::string_view text) {
     return Line(parent, text, font::Small)
         .Tinted(Backdrop::IsLightUnder(parent) ? Color::Hex(0x8a7058) : Color::Hex(0xb0bce8));
 }
 
-Piece<Text> Body(Node& parent, std::string_view text, float size) {
+Element<Text> Body(Node& parent, std::string_view text, float size) {
     return Wrap(Plain(parent, text, size));
 }
 
-Piece<Text> OutlinedBody(Node& parent, std::string_view text, float size) {
+Element<Text> OutlinedBody(Node& parent, std::string_view text, float size) {
     return Wrap(Label(parent, text, size));
 }
 

@@ -10,12 +10,12 @@ namespace {
 constexpr float WorldUnitsPerCanvasUnit = 0.01f;
 constexpr Vec2 DefaultListSize{560.0f, 420.0f};
 
-Piece<> Hugging(Piece<> group) {
+Element<> Hugging(Element<> group) {
     placing::FillColumn(group.HugWidth().HugHeight().GetRect());
     return group;
 }
 
-Piece<> AsGrid(Piece<> area, int columns, Vec2 cell, float spacing) {
+Element<> AsGrid(Element<> area, int columns, Vec2 cell, float spacing) {
     auto& grid = area.Add<GridLayout>();
     grid.SetColumnCount(columns);
     grid.SetCellSize(cell);
@@ -24,7 +24,7 @@ Piece<> AsGrid(Piece<> area, int columns, Vec2 cell, float spacing) {
 }
 
 /// The content has no layout yet.
-Piece<ScrollView> Scroller(Node& parent, Axis direction) {
+Element<ScrollView> Scroller(Node& parent, Axis direction) {
     const auto view = Make<ScrollView>(parent, "List").Size(DefaultListSize.x, DefaultListSize.y).Blocking();
     placing::FillColumn(view.GetRect());
     view.Add<ClipRect>();
@@ -42,55 +42,55 @@ Piece<ScrollView> Scroller(Node& parent, Axis direction) {
 
 }  // namespace
 
-Piece<> Area(Node& parent, std::string_view name) {
+Element<> Area(Node& parent, std::string_view name) {
     return Make(parent, name);
 }
 
-Piece<> Layer(Node& parent, std::string_view name) {
+Element<> Layer(Node& parent, std::string_view name) {
     return Area(parent, name).Fill();
 }
 
-Piece<> SafeArea(Node& parent) {
+Element<> SafeArea(Node& parent) {
     const auto area = Layer(parent, "SafeArea");
     area.Add<SafeAreaFitter>();
     return area;
 }
 
-Piece<> Row(Node& parent, float spacing) {
+Element<> Row(Node& parent, float spacing) {
     return Hugging(Area(parent, "Row").AsRow(spacing));
 }
 
-Piece<> Column(Node& parent, float spacing) {
+Element<> Column(Node& parent, float spacing) {
     return Hugging(Area(parent, "Column").AsColumn(spacing));
 }
 
-Piece<> Grid(Node& parent, int columns, Vec2 cell, float spacing) {
+Element<> Grid(Node& parent, int columns, Vec2 cell, float spacing) {
     return Hugging(AsGrid(Area(parent, "Grid"), columns, cell, spacing));
 }
 
-Piece<> Spacer(Node& parent) {
+Element<> Spacer(Node& parent) {
     const auto spacer = Gap(parent, 0.0f);
     return parent.Get<RowLayout>() != nullptr ? spacer.Wide() : spacer.Tall();
 }
 
-Piece<> Gap(Node& parent, float length) {
+Element<> Gap(Node& parent, float length) {
     const bool isInRow = parent.Get<RowLayout>() != nullptr;
     return Area(parent, "Gap").Size(isInRow ? length : 0.0f, isInRow ? 0.0f : length);
 }
 
-Piece<ScrollView> ScrollList(Node& parent, float spacing) {
+Element<ScrollView> ScrollList(Node& parent, float spacing) {
     const auto list = Scroller(parent, AxisY);
     Items(list).AsColumn(spacing).Pad(gap::Normal);
     return list;
 }
 
-Piece<ScrollView> ScrollGrid(Node& parent, int columns, Vec2 cell, float spacing) {
+Element<ScrollView> ScrollGrid(Node& parent, int columns, Vec2 cell, float spacing) {
     const auto list = Scroller(parent, AxisY);
     AsGrid(Items(list), columns, cell, spacing).Pad(gap::Normal);
     return list;
 }
 
-Piece<Canvas> ScreenCanvas(Node& node, int sortingOrder) {
+Element<Canvas> ScreenCanvas(Node& node, int sortingOrder) {
     auto& canvas = node.Add<Canvas>();
     node.Add<CanvasScaler>();
     canvas.SetSortingOrder(sortingOrder);
@@ -98,13 +98,13 @@ Piece<Canvas> ScreenCanvas(Node& node, int sortingOrder) {
     if (&canvas.Root() != &canvas) {
         canvas.GetRect().Stretch();
     }
-    return Piece<Canvas>(canvas);
+    return Element<Canvas>(canvas);
 }
 
-Piece<Canvas> WorldCanvas(Node& parent, Vec3 localPosition) {
+Element<Canvas> WorldCanvas(Node& parent, Vec3 localPosition) {
     Node& node = parent.AddChild("Canvas", localPosition);
     node.SetLocalScale(WorldUnitsPerCanvasUnit);
-    return Piece<Canvas>(node.Add<Canvas>(Canvas::Space::World));
+    return Element<Canvas>(node.Add<Canvas>(Canvas::Space::World));
 }
 
 }  // namespace Zentoria::Content::kit

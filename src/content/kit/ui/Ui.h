@@ -16,7 +16,7 @@
 //         view.BTN_Close = popup.close;
 //     }
 //
-// Every maker gives a `Piece`, which places itself and converts to whatever `Ref` the view's field is.
+// Every maker gives a `Element`, which places itself and converts to whatever `Ref` the view's field is.
 
 #include "content/kit/ui/Controls.h"
 #include "content/kit/ui/Frames.h"

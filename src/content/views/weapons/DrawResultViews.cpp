@@ -23,7 +23,7 @@ constexpr float CurrentY = 168.0f;
 constexpr float GainY = -172.0f;
 constexpr float ButtonsY = -410.0f;
 
-Piece<WeaponEquipmentDetailForm> AddComparedWeapon(Node& parent, std::string_view name, float y, Color color) {
+Element<WeaponEquipmentDetailForm> AddComparedWeapon(Node& parent, std::string_view name, float y, Color color) {
     auto form = Make<WeaponEquipmentDetailForm>(parent, name)
                     .Size(PanelSize.x, PanelSize.y)
                     .At(Align::Center, {0, y})

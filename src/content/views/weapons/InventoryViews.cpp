@@ -24,16 +24,16 @@ constexpr float ListCardSide = 114.0f;
 constexpr float StageHeight = 470.0f;
 constexpr Vec2 WideButton{286, 96};
 
-Piece<Image> LockMark(Node& card) {
+Element<Image> LockMark(Node& card) {
     return Icon(card, "lock", side::Tiny + 4).At(Align::TopLeft, Vec2(2));
 }
 
-Piece<ScrollView> WeaponList(Node& parent) {
+Element<ScrollView> WeaponList(Node& parent) {
     return ScrollGrid(Well(parent).Tall(), ListColumns, Vec2(ListCardSide), 11).Fill(Padding::Symmetric(0, 4));
 }
 
 /// Gives the well a row of cards, and further rows to scroll to when they do not fit.
-Piece<ScrollView> PayoutRow(Node& well) {
+Element<ScrollView> PayoutRow(Node& well) {
     return ScrollGrid(well, 0, {88, 104}, gap::Normal).Fill(Padding::Symmetric(0, 4));
 }
 
@@ -49,7 +49,7 @@ void BuildOwnForm(Node& root) {
     form.GO_New = Badge(card, "NEW").At(Align::TopRight, {-4, -8});
 }
 
-Piece<WeaponEquipSlotForm> AddEquipSlot(Node& stage, int index) {
+Element<WeaponEquipSlotForm> AddEquipSlot(Node& stage, int index) {
     static const AnimatorControllerPtr hopping = AnimatorController::Single(
         "Hop",
         AnimationClip(0.8f).Loop().Move("", {{0, {}}, {0.4f, Math::Up * 10.0f, Ease::Out}, {0.8f, {}, Ease::In}}));
@@ -103,7 +103,7 @@ void AddStage(WeaponManagementView& view, Node& column) {
                            .At(Align::TopRight, {side::Card + gap::Loose + 4, gap::Tight});
 }
 
-Piece<Image> AddInventory(WeaponManagementView& view, Node& column) {
+Element<Image> AddInventory(WeaponManagementView& view, Node& column) {
     auto panel =
         Panel(column).Tall().AsColumn(gap::Tight + 2).Pad({gap::Normal, gap::Loose - 4, gap::Normal, gap::Normal});
     auto& inventory = panel.Add<WeaponInventoryView>();
@@ -277,7 +277,7 @@ void BuildDowngrade(Node& root) {
     view.BTN_Downgrade = IconButton(popup.footer, "BTN_ConfirmDowngrade", "reset", "Downgrade", Tone::Magic).Width(340);
 }
 
-Piece<> SelectionMark(Node& card) {
+Element<> SelectionMark(Node& card) {
     auto mark = Layer(card, "Selected").Hidden();
     Shade(mark).Fill(2).Tinted(palette::Ink.WithAlpha(0.35f));
     Highlight(mark, Tone::Positive).Fill(-3);
@@ -301,7 +301,7 @@ void BuildRecycleForm(Node& root) {
     form.GO_Equipped = equipped;
 }
 
-Piece<WeaponRaritySelectForm> AddRarityToggle(Node& row, E_Rarity rarity) {
+Element<WeaponRaritySelectForm> AddRarityToggle(Node& row, E_Rarity rarity) {
     auto form = Make<WeaponRaritySelectForm>(row, "RarityToggle").Size(side::Touch);
     form->_rarity = rarity;
     auto card = Layer(form);

@@ -25,7 +25,7 @@ constexpr Vec2 StrikePoint{176, -72};
 constexpr Vec3 Raised{0, 0, 17};
 constexpr Vec3 Struck{0, 0, -57};
 
-Piece<Image> Artwork(Node& parent, std::string_view name, Vec2 size) {
+Element<Image> Artwork(Node& parent, std::string_view name, Vec2 size) {
     return Picture(parent, Art(fmt::format("forge_{}", name), size)).Named(name);
 }
 
@@ -79,7 +79,7 @@ void AddFurnaceFire(Node& room) {
                        .Grow("Halo", {{0, 1}, {0.2f, 1.1f}, {0.5f, 0.95f}, {0.9f, 1}})));
 }
 
-Piece<> AddRoom(GachaShopPopup& shop, Node& column) {
+Element<> AddRoom(GachaShopPopup& shop, Node& column) {
     auto room = Area(column, "Room").Size(RoomSize.x, RoomSize.y);
     Artwork(room, "room", RoomSize);
     AddFurnaceFire(room);
@@ -152,7 +152,7 @@ RarityRateForm::Column AddRateColumn(Node& row, float inset, Color color) {
     return {Label(cell).Tinted(color).Fill(), Icon(cell, "lock", side::Tiny + 2).At(Align::Center)};
 }
 
-Piece<RarityRateForm> AddRateRow(Node& table) {
+Element<RarityRateForm> AddRateRow(Node& table) {
     static const AnimatorControllerPtr states = [] {
         auto controller = std::make_shared<AnimatorController>();
         controller->Add("Idle");
@@ -223,7 +223,7 @@ void BuildDrawToast(Node& root) {
     auto cards = Column(toast, gap::Tight);
     view._weaponFormContainer = cards;
     const TemplatePtr card = Template::Load(WeaponOwnForm::PATH);
-    std::optional<Piece<>> row;
+    std::optional<Element<>> row;
     for (int i = 0; i < ToastCards; ++i) {
         if (i % ToastColumns == 0) {
             row = Row(cards, gap::Tight);

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float BurstSeconds = 0.8f;
 
-Piece<> RarityAura(Node& parent, E_Rarity rarity) {
+Element<> RarityAura(Node& parent, E_Rarity rarity) {
     const Color color = SO_ConfigData::Instance().GetColorByRarity(std::max(rarity, E_Rarity::Common));
     const Color light = palette::Lighter(color, 0.35f);
     const int rank = Enum::ToInt(rarity);
@@ -31,7 +31,7 @@ Piece<> RarityAura(Node& parent, E_Rarity rarity) {
 
 }  // namespace
 
-Piece<WeaponForm> WeaponCard(Node& parent, float size) {
+Element<WeaponForm> WeaponCard(Node& parent, float size) {
     auto form = Make<WeaponForm>(parent, "WeaponCard").Size(size);
     form->_rarityFrame = RarityFrame(form);
     form->_itemIcon = ItemIcon(form).Fill(size * 0.09f);
@@ -40,13 +40,13 @@ Piece<WeaponForm> WeaponCard(Node& parent, float size) {
     return form;
 }
 
-Piece<Image> RarityBadge(Node& parent, Vec2 size, float fontSize) {
+Element<Image> RarityBadge(Node& parent, Vec2 size, float fontSize) {
     auto badge = Picture(parent, skin::Badge(palette::Stone)).Named("Rarity").Size(size.x, size.y);
     Label(badge, {}, fontSize).Fill(Padding::Symmetric(gap::Tight, 0));
     return badge;
 }
 
-Piece<WeaponSkillForm> SkillIcon(Node& parent, float size, std::string_view buttonName) {
+Element<WeaponSkillForm> SkillIcon(Node& parent, float size, std::string_view buttonName) {
     auto form = Make<WeaponSkillForm>(parent, "Skill").Size(size);
     auto frame = Card(form, Tone::Dark).Fill();
     form->IMG_Outline = frame;
@@ -73,7 +73,7 @@ WeaponBonusOptionForm::List BonusLines(Node& column) {
     return forms;
 }
 
-Piece<WeaponDetailForm> WeaponSummary(Node& parent) {
+Element<WeaponDetailForm> WeaponSummary(Node& parent) {
     auto summary = Column(parent, gap::Tight).Named("Summary").Wide();
     auto& form = summary.Add<WeaponDetailForm>();
 
@@ -99,7 +99,7 @@ Piece<WeaponDetailForm> WeaponSummary(Node& parent) {
     auto bonuses = Column(summary, 4);
     form._bonusOptionsParent = bonuses;
     form._bonusOptionForms = BonusLines(bonuses);
-    return Piece(form);
+    return Element(form);
 }
 
 void AssembleSlot(SlotFormBase& slot, int index, std::string_view buttonPrefix) {
@@ -125,8 +125,8 @@ void AssembleSlot(SlotFormBase& slot, int index, std::string_view buttonPrefix) 
     slot.GO_LockFrame = Slot(locks, "lock", size).Blocking();
 }
 
-Piece<Engine::Button> ToolButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
-                                 Tone tone) {
+Element<Engine::Button> ToolButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                   Tone tone) {
     constexpr Vec2 size{194, 66};
     auto button = IconButton(parent, name, icon, caption, tone).Size(size.x, size.y);
     button.GetNode().Get<Image>()->SetHitPadding(Padding::Symmetric(0, (size.y - side::Touch) / 2));
@@ -136,7 +136,7 @@ Piece<Engine::Button> ToolButton(Node& parent, std::string_view name, std::strin
     return button;
 }
 
-Piece<> Flash(Node& parent) {
+Element<> Flash(Node& parent) {
     static const AnimatorControllerPtr fading =
         AnimatorController::Single("Flash", AnimationClip(0.4f).Fade("", {{0, 0.9f}, {0.4f, 0}}));
     auto flash = Picture(parent, skin::Rounded()).Named("Flash").Fill().Hidden();
@@ -144,7 +144,7 @@ Piece<> Flash(Node& parent) {
     return Place(flash);
 }
 
-Piece<> Burst(Node& parent, float radius, Color color, int stars) {
+Element<> Burst(Node& parent, float radius, Color color, int stars) {
     static const AnimatorControllerPtr spreading =
         AnimatorController::Single("Burst", AnimationClip(BurstSeconds)
                                                 .Grow("Ring", {{0, 0.1f}, {0.4f, 1, Ease::Out}})

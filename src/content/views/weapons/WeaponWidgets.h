@@ -11,29 +11,29 @@ namespace Zentoria::Content::kit {
 
 inline constexpr float BonusLineHeight = 32.0f;
 
-Piece<WeaponForm> WeaponCard(Node& parent, float size = side::Card);
+Element<WeaponForm> WeaponCard(Node& parent, float size = side::Card);
 /// For `WeaponLabels::ShowRarity`.
-Piece<Image> RarityBadge(Node& parent, Vec2 size = {150.0f, 36.0f}, float fontSize = font::Small);
+Element<Image> RarityBadge(Node& parent, Vec2 size = {150.0f, 36.0f}, float fontSize = font::Small);
 /// With a name it is a button that explains the skill.
-Piece<WeaponSkillForm> SkillIcon(Node& parent, float size, std::string_view buttonName = {});
+Element<WeaponSkillForm> SkillIcon(Node& parent, float size, std::string_view buttonName = {});
 /// Adds the lines to a column.
 WeaponBonusOptionForm::List BonusLines(Node& column);
 /// A column. Parts: "Facts", the column beside the card, and "Name", its first line.
-Piece<WeaponDetailForm> WeaponSummary(Node& parent);
+Element<WeaponDetailForm> WeaponSummary(Node& parent);
 
 /// Builds all that a slot form's base needs on the form's own node, which has its size. Add what else shakes with the
 /// card under `GO_IconFrame`.
 void AssembleSlot(SlotFormBase& slot, int index, std::string_view buttonPrefix);
 /// A small button for an action of second rank. Parts: "Icon", "Caption".
-Piece<Engine::Button> ToolButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
-                                 Tone tone);
+Element<Engine::Button> ToolButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
+                                   Tone tone);
 
 // Effects. Each is hidden, and plays whenever it is activated.
 
 /// Lights up its parent.
-Piece<> Flash(Node& parent);
+Element<> Flash(Node& parent);
 /// A ring and stars that fly from its parent's middle.
-Piece<> Burst(Node& parent, float radius, Color color, int stars = 10);
+Element<> Burst(Node& parent, float radius, Color color, int stars = 10);
 /// The light behind a new weapon, the grander the rarer: one for each value of `E_Rarity`.
 std::vector<Ref<Node>> RarityAuras(Node& parent);
 

@@ -1,4 +1,4 @@
-#include "world/characters/parts/AtkRangeNotifier.h"
+#include "world/characters/body/AtkRangeNotifier.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Layers.h"

@@ -1,4 +1,4 @@
-#include "world/characters/parts/AtkRangeViewer.h"
+#include "world/characters/body/AtkRangeViewer.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "runtime/TimeManager.h"

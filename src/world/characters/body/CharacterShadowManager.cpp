@@ -1,4 +1,4 @@
-#include "world/characters/parts/CharacterShadowManager.h"
+#include "world/characters/body/CharacterShadowManager.h"
 
 #include "engine/physics/Physics.h"
 #include "world/characters/CharacterBase.h"

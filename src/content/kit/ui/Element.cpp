@@ -1,4 +1,4 @@
-#include "content/kit/ui/Piece.h"
+#include "content/kit/ui/Element.h"
 
 #include <stdexcept>
 

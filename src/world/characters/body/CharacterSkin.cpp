@@ -1,11 +1,11 @@
-#include "world/characters/parts/CharacterSkin.h"
+#include "world/characters/body/CharacterSkin.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "foundation/flow/CoroutineUtil.h"
 #include "runtime/SO_ConfigData.h"
-#include "world/characters/parts/UnitAnimEventCatcher.h"
+#include "world/characters/body/UnitAnimEventCatcher.h"
 
 namespace Zentoria::ArcadeWorld::ForCharacter {
 

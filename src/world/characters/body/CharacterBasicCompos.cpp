@@ -1,9 +1,9 @@
-#include "world/characters/parts/CharacterBasicCompos.h"
+#include "world/characters/body/CharacterBasicCompos.h"
 
 #include "battle/skills/MonoSkillContainer.h"
 #include "world/characters/CharacterBase.h"
-#include "world/characters/parts/AtkRangeViewer.h"
-#include "world/characters/parts/CharacterShadowManager.h"
+#include "world/characters/body/AtkRangeViewer.h"
+#include "world/characters/body/CharacterShadowManager.h"
 
 namespace Zentoria::ArcadeWorld::ForCharacter {
 

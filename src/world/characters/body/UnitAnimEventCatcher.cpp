@@ -1,4 +1,4 @@
-#include "world/characters/parts/UnitAnimEventCatcher.h"
+#include "world/characters/body/UnitAnimEventCatcher.h"
 
 #include "engine/core/Random.h"
 #include "runtime/TimeManager.h"
