@@ -63,24 +63,26 @@ std::array<DrawList::Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Colo
 /// Packs the vertices of one paint, from a plane into a space.
 class Packer {
 public:
-    Packer(const DrawList::PackedVertex& pattern, const Rect& uv, const Mat4& canvasToSpace, const Mat4& localToCanvas)
-        : _pattern(pattern),
-          _uv(uv),
-          _right(canvasToSpace * localToCanvas[0]),
-          _up(canvasToSpace * localToCanvas[1]),
-          _origin(canvasToSpace * localToCanvas[3]) {}
+    Packer(const DrawList::PackedVertex& pattern, const Rect& uv, const DrawList::Plane& plane)
+        : _pattern(pattern), _uv(uv), _plane(plane) {}
 
     void Add(DrawList::Geometry& geometry, std::span<const DrawList::Vertex> vertices,
              std::span<const std::uint16_t> indices) const {
-        const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+        const std::size_t first = geometry.vertices.size();
+        geometry.vertices.resize(first + vertices.size());
+        DrawList::PackedVertex* packed = geometry.vertices.data() + first;
         for (const DrawList::Vertex& vertex : vertices) {
-            DrawList::PackedVertex& packed = geometry.vertices.emplace_back(_pattern);
-            packed.position = _right * vertex.position.x + _up * vertex.position.y + _origin;
-            packed.uv = _uv.min + vertex.uv * _uv.Size();
-            packed.color = vertex.color.Pack();
+            *packed = _pattern;
+            packed->position = _plane.right * vertex.position.x + _plane.up * vertex.position.y + _plane.origin;
+            packed->uv = _uv.min + vertex.uv * _uv.Size();
+            packed->color = vertex.color.Pack();
+            ++packed;
         }
+        const std::size_t firstIndex = geometry.indices.size();
+        geometry.indices.resize(firstIndex + indices.size());
+        std::uint32_t* packedIndex = geometry.indices.data() + firstIndex;
         for (const std::uint16_t index : indices) {
-            geometry.indices.push_back(first + index);
+            *packedIndex++ = static_cast<std::uint32_t>(first) + index;
         }
         geometry.batches.back().indexCount += static_cast<int>(indices.size());
     }
@@ -88,9 +90,7 @@ public:
 private:
     DrawList::PackedVertex _pattern;
     Rect _uv;
-    Vec3 _right;
-    Vec3 _up;
-    Vec3 _origin;
+    const DrawList::Plane& _plane;
 };
 
 }  // namespace
@@ -99,7 +99,7 @@ void DrawList::BeginCanvas(Space space, const Mat4& canvasToSpace, int layer) {
     _space = space;
     _layer = space == Space::Screen ? 0 : layer;
     _canvasToSpace = canvasToSpace;
-    _localToCanvas = Mat4(1.0f);
+    SetTransform(Mat4(1.0f));
     _clip.reset();
 }
 
@@ -109,6 +109,9 @@ void DrawList::SetClip(const std::optional<Rect>& clip) {
 
 void DrawList::SetTransform(const Mat4& localToCanvas) {
     _localToCanvas = localToCanvas;
+    _plane = {.right = Vec3(_canvasToSpace * localToCanvas[0]),
+              .up = Vec3(_canvasToSpace * localToCanvas[1]),
+              .origin = Vec3(_canvasToSpace * localToCanvas[3])};
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
@@ -116,8 +119,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     const Brush brush = Prepare(paint);
     if (!_clip) {
         // Uncut triangles can share their vertices.
-        Packer(brush.pattern, brush.uv, _canvasToSpace, _localToCanvas)
-            .Add(Current(), vertices, indices.first(indices.size() / 3 * 3));
+        Packer(brush.pattern, brush.uv, _plane).Add(Current(), vertices, indices.first(indices.size() / 3 * 3));
         return;
     }
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
@@ -127,7 +129,7 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 
 void DrawList::AddQuads(std::span<const Vertex> corners, const Paint& paint) {
     const Brush brush = Prepare(paint);
-    const Packer packer(brush.pattern, brush.uv, _canvasToSpace, _localToCanvas);
+    const Packer packer(brush.pattern, brush.uv, _plane);
     for (std::size_t i = 0; i + 3 < corners.size(); i += 4) {
         if (_clip) {
             AddPolygon(corners.subspan(i, 4), brush);

@@ -86,6 +86,13 @@ public:
         std::vector<Batch> batches;
     };
 
+    /// The axes and the origin of the positions being added, in the space that the canvas is drawn into.
+    struct Plane {
+        Vec3 right;
+        Vec3 up;
+        Vec3 origin;
+    };
+
     const Geometry& In(Space space) const { return _geometry[static_cast<std::size_t>(space)]; }
     /// Keeps the memory.
     void Clear();
@@ -106,6 +113,7 @@ private:
     int _layer = 0;
     Mat4 _canvasToSpace;
     Mat4 _localToCanvas;
+    Plane _plane;  ///< From `_localToCanvas` and `_canvasToSpace`.
     std::optional<Rect> _clip;
 };
 

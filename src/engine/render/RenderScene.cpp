@@ -10,10 +10,22 @@ namespace {
 
 constexpr float ChunkSize = 8.0f;
 
+/// How many renderers ahead the walk asks for the memory of a renderer, and half as many for that of its node: the
+/// renderers and nodes lie all over the heap, and waiting for each in turn would cost more than drawing them.
+constexpr std::size_t LookAhead = 8;
+
 void DrawEach(std::span<Renderer* const> renderers, DrawQueue& queue) {
-    for (const Renderer* renderer : renderers) {
-        if ((Layers::Mask(renderer->GetNode().Layer()) & queue.GetSetup().layers) != 0) {
-            renderer->DrawOrReport(queue);
+    const LayerMask layers = queue.GetSetup().layers;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (i + LookAhead < renderers.size()) {
+            __builtin_prefetch(renderers[i + LookAhead]);
+        }
+        if (i + LookAhead / 2 < renderers.size()) {
+            renderers[i + LookAhead / 2]->GetNode().Prefetch();
+        }
+        const Renderer& renderer = *renderers[i];
+        if ((Layers::Mask(renderer.GetNode().Layer()) & layers) != 0) {
+            renderer.DrawOrReport(queue);
         }
     }
 }

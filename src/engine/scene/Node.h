@@ -157,6 +157,12 @@ public:
     /// Does nothing when it stands on the point.
     void LookAt(Vec3 point, Vec3 up = Math::Up);
 
+    /// Asks for the memory that drawing reads, ahead of a walk that will come to this node.
+    void Prefetch() const {
+        __builtin_prefetch(&_localToWorld);
+        __builtin_prefetch(&_layer);
+    }
+
     const Mat4& LocalToWorld() const {
         if (_worldIsStale) {
             RefreshWorld();

@@ -64,6 +64,27 @@ bool IsSortedApart(const Node& node) {
     return rect != nullptr && rect->GetParts().canvas && rect->GetParts().canvas->OverridesSorting();
 }
 
+/// Whether a walk of its parent's canvas goes into the node: it is neither switched off nor a canvas of its own order.
+bool IsWalkedWithParent(const Node& node) {
+    return !IsSwitchedOff(node) && !IsSortedApart(node);
+}
+
+/// Asks for the memory that the walk reads of each child a few steps before it comes to it, as the nodes of an
+/// interface lie all over the heap.
+template <class Visit>
+void ForEachWalkedChild(const Node& node, const Visit& visit) {
+    constexpr std::size_t LookAhead = 2;
+    const std::span<Node* const> children = node.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + LookAhead < children.size()) {
+            children[i + LookAhead]->Prefetch();
+        }
+        if (IsWalkedWithParent(*children[i])) {
+            visit(*children[i]);
+        }
+    }
+}
+
 /// What a tree takes over from the nodes above it.
 struct Inherited {
     bool isShown = true;
@@ -112,11 +133,7 @@ public:
                 }
             }
         }
-        for (const Node* child : node.Children()) {
-            if (!IsSwitchedOff(*child) && !IsSortedApart(*child)) {
-                Paint(*child, tint, view, isClipped);
-            }
-        }
+        ForEachWalkedChild(node, [&](const Node& child) { Paint(child, tint, view, isClipped); });
     }
 
 private:
@@ -187,7 +204,7 @@ Graphic* TargetAt(const Node& node, Vec3 world) {
     }
     if (reachesChildren) {
         for (const Node* child : node.Children() | std::views::reverse) {
-            if (Graphic* target = IsSwitchedOff(*child) || IsSortedApart(*child) ? nullptr : TargetAt(*child, world)) {
+            if (Graphic* target = IsWalkedWithParent(*child) ? TargetAt(*child, world) : nullptr) {
                 return target;
             }
         }
