@@ -1,5 +1,7 @@
 #include "content/ConfigData.h"
 
+#include <array>
+
 #include "content/kit/Palette.h"
 #include "content/kit/ui/Icons.h"
 #include "content/kit/ui/Skin.h"
@@ -17,7 +19,7 @@ struct RarityLook {
 };
 
 /// By the value of `E_Rarity`.
-constexpr RarityLook Rarities[] = {
+constexpr auto Rarities = std::to_array<RarityLook>({
     {0x7d86a3},                     // None
     {0xb9c2d3},                     // Common
     {0x6be05a},                     // Superior
@@ -27,11 +29,11 @@ constexpr RarityLook Rarities[] = {
     {0xff8a2b, "frame_legendary"},  // Legendary
     {0xf0484f, "frame_ancient"},    // Ancient
     {0x3ff0d8, "frame_epic"},       // Epic
-};
+});
 
 /// By the value of `E_WeaponCategory`.
-constexpr std::string_view CategoryIcons[] = {"question", "dagger", "sword", "morning_star",
-                                              "crossbow", "pistol", "wand"};
+constexpr auto CategoryIcons =
+    std::to_array<std::string_view>({"question", "dagger", "sword", "morning_star", "crossbow", "pistol", "wand"});
 
 std::shared_ptr<SO_ConfigData> MakeConfigData() {
     auto config = std::make_shared<SO_ConfigData>();

@@ -41,7 +41,7 @@ void AddBuiltModel(BuildingBase& building, std::string_view name) {
 const AnimatorControllerPtr& HomeChestAnimator() {
     static const AnimatorControllerPtr shared = [] {
         constexpr Vec3 Open{-105.0f, 0.0f, 0.0f};
-        const auto chest = std::make_shared<AnimatorController>();
+        auto chest = std::make_shared<AnimatorController>();
         chest->Add("Closed");
         chest->Add("Box_Open", AnimationClip(0.35f)
                                    .Turn("Lid", {{0, {}}, {0.35f, Open, Ease::Back}})
@@ -186,7 +186,7 @@ void PlaceBuildings(World& world, Node& parent, const BuildingSpots& spots) {
         place(*Template::Load(fmt::format("{}{}", CampFolder, key)), at);
     }
 
-    const auto placeAscent = [&](std::string_view key, int id, E_TutoProgress step, Way way, Ascent ends) {
+    const auto placeAscent = [&](std::string_view key, int id, E_TutoProgress step, Way way, const Ascent& ends) {
         place(Template(std::string(key), [=](Node& root) { BuildAscent(root, id, step, way, ends.top - ends.foot); }),
               ends.foot);
     };

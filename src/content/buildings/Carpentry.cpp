@@ -61,13 +61,14 @@ Shape Roof(Vec3 size, Color tiles, Color gable) {
 
 Shape Awning(Vec2 size, Color stripe) {
     constexpr int Stripes = 5;
+    constexpr int Middle = Stripes / 2;
     const float width = size.x / Stripes;
     Shape cloth;
     for (int index = 0; index < Stripes; ++index) {
         const Shape strip = Box({width, 0.05f, size.y}).At(0, 0, size.y / 2).Turned(22, 0, 0) +
                             Box({width, 0.2f, 0.04f}).At(0, -size.y * 0.375f - 0.08f, size.y * 0.927f);
-        cloth += strip.Paint(index % 2 == 0 ? stripe : palette::Cream)
-                     .At(width * static_cast<float>(index - Stripes / 2), 0, 0);
+        cloth +=
+            strip.Paint(index % 2 == 0 ? stripe : palette::Cream).At(width * static_cast<float>(index - Middle), 0, 0);
     }
     return cloth;
 }

@@ -1,5 +1,7 @@
 #include "content/buildings/Workshops.h"
 
+#include <array>
+
 #include "content/buildings/BuildingKit.h"
 #include "content/buildings/Carpentry.h"
 #include "content/clips/HunterAnimator.h"
@@ -55,8 +57,12 @@ constexpr Trade Quarrying{BuildingData::Quarry,           plots::Quarry, E_Stack
 
 constexpr int NatureLevels = 3;
 /// Each level shows two more of them.
-constexpr Vec3 CropPlaces[] = {{-2.7f, 0.0f, -0.7f}, {2.6f, 0.0f, -0.8f}, {-1.3f, 0.0f, 1.4f},
-                               {1.4f, 0.0f, 1.3f},   {0.0f, 0.0f, -0.8f}, {3.6f, 0.0f, 1.5f}};
+constexpr auto CropPlaces = std::to_array<Vec3>({{-2.7f, 0.0f, -0.7f},
+                                                 {2.6f, 0.0f, -0.8f},
+                                                 {-1.3f, 0.0f, 1.4f},
+                                                 {1.4f, 0.0f, 1.3f},
+                                                 {0.0f, 0.0f, -0.8f},
+                                                 {3.6f, 0.0f, 1.5f}});
 /// Longer than a worker takes over one hit point, or he would never finish anything.
 constexpr float RegrowthSeconds = 10.0f;
 /// Quick enough for him to get through a wild tree too, which grows back after 5 seconds.

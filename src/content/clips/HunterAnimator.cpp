@@ -269,7 +269,7 @@ void AddMoments(AnimatorController& hunter) {
 
 const AnimatorControllerPtr& HunterAnimator() {
     static const AnimatorControllerPtr shared = [] {
-        const auto hunter = MakeBase(kit::Rig::Biped);
+        auto hunter = MakeBase(kit::Rig::Biped);
         AddMovement(*hunter);
         AddAttacks(*hunter);
         AddWork(*hunter);

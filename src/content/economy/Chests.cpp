@@ -1,5 +1,7 @@
 #include "content/economy/Chests.h"
 
+#include <array>
+
 #include "content/economy/Places.h"
 #include "content/kit/Effects.h"
 #include "content/kit/Model.h"
@@ -32,13 +34,13 @@ struct ChestLook {
     bool hasSpikes = false;
 };
 
-constexpr ChestLook Looks[] = {
+constexpr auto Looks = std::to_array<ChestLook>({
     {1, "Chest_Wooden", palette::Wood, palette::Iron},
     {2, "Chest_Silver", Color::Hex(0x4f7fd0), palette::Steel},
     {3, "Chest_Golden", Color::Hex(0xd8363f), palette::Gold, palette::Health},
     {4, "Chest_Crystal", Color::Hex(0x7fe3ff), palette::White, palette::Blossom, true},
     {5, "Chest_Obsidian", Color::Hex(0x3b2f55), palette::Lava, palette::Flame, true},
-};
+});
 
 constexpr std::string_view DaisModel = "Models/Chests/Dais";
 constexpr std::string_view SlotModel = "Models/Chests/Slot";

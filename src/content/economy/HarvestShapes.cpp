@@ -19,7 +19,7 @@ struct Look {
     Color bark;
     Color leaves;
     Color fruit;
-    Crown (*crown)(const Look&);
+    Crown (*crown)(const Look&) = nullptr;
     Color stone;
     Color stoneTop;  ///< Moss, snow or ash on what faces up.
     Color ore;
@@ -105,7 +105,7 @@ constexpr Color Hex(std::uint32_t rgb) {
     return Color::Hex(rgb);
 }
 
-constexpr Look Looks[StageLooks] = {
+constexpr auto Looks = std::to_array<Look>({
     {palette::Wood, Hex(0x62c93f), palette::Danger, RoundCrown, palette::Stone, Hex(0xb9c3d4), palette::Steel,
      Hex(0xb4dd3f), palette::Flame},
     {Hex(0xc08a4e), Hex(0x4fbf62), palette::Leather, PalmCrown, Hex(0xc9764a), Hex(0xe8a468), palette::Gold,
@@ -118,7 +118,8 @@ constexpr Look Looks[StageLooks] = {
      Hex(0x8fdc5a), Hex(0xff6fae)},
     {Hex(0x3b3040), Hex(0xe83a26), palette::Flame, EmberCrown, Hex(0x655b76), Hex(0x8a8099), palette::Lava,
      Hex(0xc9503a), palette::Flame},
-};
+});
+static_assert(Looks.size() == StageLooks);
 
 /// With a fresh cut on top.
 Shape Trunk(const Look& look, float height) {
@@ -173,7 +174,7 @@ Shape RockShape(int stage, int hp) {
 Shape GrassShape(int stage, int hp) {
     const Look& look = Looks[stage - 1];
     constexpr int bladeCount = 8;
-    constexpr float Heights[] = {0.18f, 0.55f, 0.95f};
+    constexpr std::array Heights{0.18f, 0.55f, 0.95f};
     Shape tuft;
     for (int blade = 0; blade < bladeCount; ++blade) {
         const float out = std::sqrt(static_cast<float>(blade) / bladeCount);

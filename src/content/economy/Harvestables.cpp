@@ -1,5 +1,7 @@
 #include "content/economy/Harvestables.h"
 
+#include <array>
+
 #include "content/economy/HarvestShapes.h"
 #include "content/economy/Places.h"
 #include "content/kit/Model.h"
@@ -22,7 +24,8 @@ constexpr float HitRadius = 0.65f;
 constexpr float RegrowthSeconds = 8.0f;
 constexpr int MostPiecesInADrop = 3;
 /// What one hit point yields, by stage.
-constexpr int Yields[StageLooks] = {1, 2, 3, 5, 8, 12};
+constexpr std::array Yields{1, 2, 3, 5, 8, 12};
+static_assert(Yields.size() == StageLooks);
 
 // The outline tells what can be harvested from mere scenery.
 constexpr Material Tall{.outline = true, .castsShadow = true, .seeThrough = true};
@@ -44,14 +47,14 @@ struct Species {
 };
 
 /// By `Crop`.
-constexpr Species AllSpecies[] = {
+constexpr auto AllSpecies = std::to_array<Species>({
     {"Tree", TreeShape, Tall, E_InteractionType::AxeChopping, E_StackableItemType::Stackable_Wood, 4, 2, 0.3f, 2.3f,
      EffectData::WoodChop_S1, "Harvest_Chop1", "Harvest_Chop2"},
     {"Rock", RockShape, Low, E_InteractionType::PickPicking, E_StackableItemType::Stackable_Rock, 4, 2, 0.5f, 2.4f,
      EffectData::StonePick, "Harvest_Pick1", "Harvest_Pick2"},
     {"Grass", GrassShape, Low, E_InteractionType::Mowing, E_StackableItemType::Stackable_Gold, 2, 1, 0.0f, 1.25f,
      EffectData::GrassSlice, "Harvest_Mow1", "Harvest_Mow2"},
-};
+});
 
 const Species& SpeciesOf(Crop crop) {
     return AllSpecies[static_cast<int>(crop)];

@@ -1,5 +1,7 @@
 #include "content/economy/PickupShapes.h"
 
+#include <array>
+
 #include "content/kit/Shapes.h"
 #include "runtime/SO_ConfigData.h"
 
@@ -15,8 +17,8 @@ namespace palette = kit::palette;
 constexpr Color DeepGold = Color::Hex(0xf59f1b);
 constexpr Color PaleGold = Color::Hex(0xffe680);
 /// Amber, shade, frost, blossom and ember.
-constexpr Color SoulColors[] = {Color::Hex(0xffa62b), Color::Hex(0x9a63ff), Color::Hex(0x9fd4ff), Color::Hex(0xff7fc0),
-                                Color::Hex(0xff4438)};
+constexpr auto SoulColors = std::to_array<Color>(
+    {Color::Hex(0xffa62b), Color::Hex(0x9a63ff), Color::Hex(0x9fd4ff), Color::Hex(0xff7fc0), Color::Hex(0xff4438)});
 
 int Rank(E_StackableItemType kind, E_StackableItemType first) {
     return static_cast<int>(kind) - static_cast<int>(first);

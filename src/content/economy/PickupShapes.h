@@ -9,7 +9,7 @@ namespace Zentoria::Content {
 enum class Fineness { Field, Icon };
 
 /// One piece, about half a unit across and centred on the origin.
-kit::Shape PickupShape(E_StackableItemType kind, Fineness detail);
+kit::Shape PickupShape(E_StackableItemType kind, Fineness fineness);
 /// Many of them, for the icon of a large amount.
 kit::Shape HeapShape(E_StackableItemType kind);
 

@@ -1,5 +1,7 @@
 #include "content/economy/Pickups.h"
 
+#include <array>
+
 #include "content/economy/PickupShapes.h"
 #include "content/kit/Model.h"
 #include "content/kit/ui/Icons.h"
@@ -29,7 +31,7 @@ struct Kind {
 
 constexpr IconView FromAbove{.yaw = -15.0f, .pitch = 28.0f};
 
-const Kind Kinds[] = {
+const auto Kinds = std::to_array<Kind>({
     {Stackable_Gold, 60, 0.3f, "Package_Gold"},
     {Stackable_Gold_T2, 12, 0.22f, {}, FromAbove},
     {Stackable_Gold_T3, 6, 0.32f},
@@ -50,7 +52,7 @@ const Kind Kinds[] = {
     {Stackable_WeaponScroll_Legendary},
     {Stackable_WeaponScroll_Ancient},
     {Stackable_WeaponScroll_Epic},
-};
+});
 
 std::string ModelPath(E_StackableItemType type) {
     return fmt::format("Models/Items/{}", Enum::Name(type));

@@ -34,7 +34,7 @@ void DefineHit(std::string_view prefab, Color color, float size, int sparks) {
 }
 
 /// A streak across the body for each angle.
-void DefineCut(std::string_view prefab, Color color, float length, std::vector<float> degrees) {
+void DefineCut(std::string_view prefab, Color color, float length, const std::vector<float>& degrees) {
     DefineEffect(prefab, [=](Node& root) {
         constexpr float Width = 0.3f;
         for (const float angle : degrees) {

@@ -134,9 +134,9 @@ void DefineMagmaFire() {
 void DefineDragonBreath() {
     DefineBullet(BulletData::B_DragonBreath_HitBox, [](Node& root) { HitLane(root, 2.4f, -0.8f, RangedReach); });
     DefineEffect(EffectData::FX_DragonBreath, [](Node& root) {
-        constexpr Color Scales = Color::Hex(0xe0403a);
         Node& head = Prop(root, "Head",
                           [] {
+                              constexpr Color Scales = Color::Hex(0xe0403a);
                               return (Ellipsoid({0.4f, 0.34f, 0.42f}, 8) +
                                       RoundedBox({0.5f, 0.24f, 0.7f}, 0.08f).Turned(-18, 0, 0).At(0, 0.14f, 0.5f) +
                                       RoundedBox({0.42f, 0.14f, 0.6f}, 0.05f).Turned(24, 0, 0).At(0, -0.26f, 0.42f))

@@ -228,6 +228,9 @@ ParticleSystem& ShockWave(Node& root, const Look& look) {
 
 ParticleSystem& Debris(Node& root, const Look& look, std::shared_ptr<const Mesh> piece) {
     static const MeshPtr chunk = shapes::Sphere(0.13f, 4).Scaled(1.0f, 0.75f, 1.25f).Flat().ToMesh();
+    if (!piece) {
+        piece = chunk;
+    }
     const float reach = std::sqrt(look.size);
     return AddBurst(root, "Debris", look, 7, 0.85f,
                     {.shape = Emitter::Cone,
@@ -241,7 +244,7 @@ ParticleSystem& Debris(Node& root, const Look& look, std::shared_ptr<const Mesh>
                      .gravity = 22.0f,
                      .floor = -look.at.y,
                      .sizeOverLife = Curve::Polyline({{0, 1}, {0.75f, 1}, {1, 0}}),
-                     .mesh = piece ? std::move(piece) : chunk});
+                     .mesh = std::move(piece)});
 }
 
 ParticleSystem& Splash(Node& root, const Look& look) {

@@ -27,6 +27,7 @@ Shape Loft(int rings, int sides, const std::function<Vec3(int ring, int side)>& 
     for (int ring = 0; ring < rings; ++ring) {
         const bool isPoint = Math::Equal(pointAt(ring, 0), pointAt(ring, sides / 2));
         std::vector<Index> current;
+        current.reserve(sides);
         for (int side = 0; side < sides; ++side) {
             current.push_back(isPoint && side > 0 ? current.front() : shape.AddVertex(pointAt(ring, side)));
         }
@@ -75,6 +76,7 @@ std::vector<Vec2> Tidied(std::vector<Vec2> outline) {
 Shape Fill(const std::vector<Vec2>& outline) {
     Shape shape;
     std::vector<Index> left;
+    left.reserve(outline.size());
     for (const Vec2& point : outline) {
         left.push_back(shape.AddVertex(Vec3(point, 0.0f)));
     }

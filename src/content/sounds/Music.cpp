@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Zentoria.h"
 #include "content/kit/Synth.h"
 #include "content/sounds/Sounds.h"
@@ -35,7 +37,7 @@ struct Bar {
 };
 
 /// A stroll through the meadow: a tune, its answer, and a higher, slower middle.
-constexpr Bar Score[] = {
+constexpr auto Score = std::to_array<Bar>({
     {C, {76, Tie, 79, Tie, 84, Tie, 79, Tie}},      {Am, {81, Tie, Tie, 79, 76, Tie, Tie, Rest}},
     {F, {77, Tie, 81, Tie, 79, Tie, 77, 76}},       {G, {74, Tie, Tie, Tie, Rest, Rest, 72, 74}},
     {C, {76, Tie, 79, Tie, 84, Tie, 86, Tie}},      {Em, {83, Tie, Tie, 81, 79, Tie, 76, Tie}},
@@ -50,7 +52,7 @@ constexpr Bar Score[] = {
     {Em, {79, Tie, Tie, 83, 88, Tie, 86, Tie}},     {Am, {84, Tie, Tie, Tie, Tie, Tie, Rest, Rest}},
     {Dm, {77, Tie, 81, Tie, 86, Tie, 84, Tie}},     {F, {81, Tie, Tie, Tie, 77, Tie, 81, Tie}},
     {G, {79, Tie, Tie, Tie, Tie, Tie, Rest, Rest}}, {G, {Rest, Rest, 67, Tie, 71, Tie, 74, Tie}},
-};
+});
 
 float Eighths(int count) {
     return static_cast<float>(count) * Eighth;
@@ -71,7 +73,7 @@ Sound Melody(const Bar& bar) {
 }
 
 Sound Accompaniment(const Triad& chord) {
-    const int tones[] = {chord.root + 12, chord.root + 12 + chord.third, chord.root + 19, chord.root + 24};
+    const std::array tones{chord.root + 12, chord.root + 12 + chord.third, chord.root + 19, chord.root + 24};
     Sound parts =
         (Pluck(Note(chord.root), Eighths(5)) + Pluck(Note(chord.root - 5), Eighths(4)).After(Eighths(4))).Gain(1.1f);
     int at = 0;

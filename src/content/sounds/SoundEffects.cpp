@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Zentoria.h"
 #include "content/kit/Synth.h"
 #include "content/sounds/Sounds.h"
@@ -23,7 +25,7 @@ void Add(std::string_view name, float level, Sound sound) {
 
 /// The names with 1, 2 and so on, each a little off the others, so that repeats do not drill.
 void AddVariants(std::string_view name, int count, float level, const Sound& sound) {
-    constexpr float pitches[] = {1.0f, 1.12f, 0.9f};
+    constexpr std::array pitches{1.0f, 1.12f, 0.9f};
     for (int variant = 0; variant < count; ++variant) {
         Add(fmt::format("{}{}", name, variant + 1), level, sound.Pitched(pitches[variant]));
     }

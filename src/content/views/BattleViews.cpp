@@ -1,5 +1,7 @@
 #include "content/views/BattleViews.h"
 
+#include <array>
+
 #include "battle/numbers/DmgFontManager.h"
 #include "battle/views/MainPlayerHPBarView.h"
 #include "battle/views/TotalPowerToastView.h"
@@ -24,13 +26,13 @@ struct NumberStyle {
 };
 
 // What the hunter suffers sinks and what he deals rises, so the two never read as one.
-constexpr NumberStyle NumberStyles[] = {
+constexpr auto NumberStyles = std::to_array<NumberStyle>({
     {DmgFontManager::PATH_DMGFONT_NORMAL, E_DmgFontType::DF_Normal, palette::White, 36, 1.45f, {0, 52, 0}},
     {DmgFontManager::PATH_DMGFONT_ALLY, E_DmgFontType::DF_Ally, palette::Gem, 30, 1.35f, {0, 44, 0}},
     {DmgFontManager::PATH_DMGFONT_CRIT, E_DmgFontType::DF_Critical, palette::Gold, 52, 1.7f, {0, 56, 0}},
     {DmgFontManager::PATH_DMGFONT_PLAYER, E_DmgFontType::DF_Player, palette::Danger, 38, 1.5f, {34, -30, 0}},
     {DmgFontManager::PATH_DMGFONT_HEAL, E_DmgFontType::DF_Heal, palette::Health, 30, 1.15f, {-34, 48, 0}},
-};
+});
 
 AnimatorControllerPtr NumberAnimator(const NumberStyle& style) {
     AnimationClip pop(0.5f);
@@ -68,10 +70,11 @@ void BuildNumberManager(Node& root) {
 void BuildHpBar(Node& root) {
     auto& view = root.Add<MainPlayerHPBarView>();
     kit::Place(root).Fill();
-    auto corner = kit::Area(kit::SafeArea(root)).Size(304, view.C_HPBAR_SIZE_Y).At(Align::TopLeft, {16, 84});
+    auto corner =
+        kit::Area(kit::SafeArea(root)).Size(304, MainPlayerHPBarView::C_HPBAR_SIZE_Y).At(Align::TopLeft, {16, 84});
 
     auto bar = kit::Bar(corner, kit::Tone::Positive)
-                   .Width(view.C_HPBAR_SIZE_X_MAX)
+                   .Width(MainPlayerHPBarView::C_HPBAR_SIZE_X_MAX)
                    .Pivot(Align::Left)
                    .At(Align::Left, {44, 0});
     view._progressBar = bar;

@@ -1,5 +1,7 @@
 #include "content/views/LobbyViews.h"
 
+#include <array>
+
 #include "content/kit/ui/Skin.h"
 #include "content/views/ItemWidgets.h"
 #include "engine/animation/Animator.h"
@@ -26,11 +28,13 @@ struct MenuEntry {
     float column;  ///< From the middle of the row.
 };
 
-constexpr MenuEntry Menu[] = {
-    {ButtonType::Ability, "Ability", "upgrade", -1.5f}, {ButtonType::Weapon, "Weapon", "swords", -0.5f},
-    {ButtonType::Gacha, "Forge", "anvil", 0.5f},        {ButtonType::Costume, "Costume", "shirt", 1.5f},
+constexpr auto Menu = std::to_array<MenuEntry>({
+    {ButtonType::Ability, "Ability", "upgrade", -1.5f},
+    {ButtonType::Weapon, "Weapon", "swords", -0.5f},
+    {ButtonType::Gacha, "Forge", "anvil", 0.5f},
+    {ButtonType::Costume, "Costume", "shirt", 1.5f},
     {ButtonType::Temp_1, "Guild", "shield", 2.5f},
-};
+});
 constexpr float MenuPitch = 142.0f;
 constexpr Vec2 MenuPlaceSize{124.0f, 124.0f};
 

@@ -1,5 +1,7 @@
 #include "content/views/QuestViews.h"
 
+#include <array>
+
 #include "battle/views/BossProgressViews.h"
 #include "content/kit/ui/Ui.h"
 #include "data/statics/EnemyData.h"
@@ -15,7 +17,7 @@ namespace {
 
 using namespace kit;
 
-constexpr std::pair<std::string_view, std::string_view> ConditionIcons[] = {
+constexpr auto ConditionIcons = std::to_array<std::pair<std::string_view, std::string_view>>({
     {"Kill", "skull"},
     {"Weapon_Equip", "dagger"},
     {"SubWeapon_Equip", "swords"},
@@ -33,7 +35,7 @@ constexpr std::pair<std::string_view, std::string_view> ConditionIcons[] = {
     {"OpenTreasureBox", "gift"},
     {"Chest_SlotOpen", "chest"},
     {"Quest_Receive", "person"},
-};
+});
 
 /// A quest's picture beside a column for its words.
 std::pair<Element<Image>, Element<>> AddIconAndWords(Element<Image> panel) {

@@ -1,5 +1,7 @@
 #include "content/views/TrainingViews.h"
 
+#include <array>
+
 #include "battle/abilities/AbilityListElement.h"
 #include "battle/abilities/AbilityPopupView.h"
 #include "content/kit/ui/Counters.h"
@@ -21,18 +23,22 @@ namespace {
 
 using namespace kit;
 
-constexpr std::pair<std::string_view, std::string_view> AbilityIcons[] = {
-    {"Icon_MoveSpeed", "boot"}, {"Icon_CritRate", "target"},     {"Icon_AttackSpeed", "bolt"},
-    {"Icon_Regen", "drop"},     {"Icon_DoubleAttack", "swords"}, {"Icon_TripleAttack", "flame"},
-};
+constexpr auto AbilityIcons = std::to_array<std::pair<std::string_view, std::string_view>>({
+    {"Icon_MoveSpeed", "boot"},
+    {"Icon_CritRate", "target"},
+    {"Icon_AttackSpeed", "bolt"},
+    {"Icon_Regen", "drop"},
+    {"Icon_DoubleAttack", "swords"},
+    {"Icon_TripleAttack", "flame"},
+});
 
 struct AbilityRow {
-    E_AbilityType type;
+    E_AbilityType type{};
     E_TutoProgress lesson = E_TutoProgress::None;
 };
 
 // Critical damage has no row: nothing in a fight would change for it.
-constexpr AbilityRow AbilityRows[] = {
+constexpr auto AbilityRows = std::to_array<AbilityRow>({
     {E_AbilityType::Power, E_TutoProgress::UpgradePower_Button},
     {E_AbilityType::Hp, E_TutoProgress::UpgradeHp_Button},
     {E_AbilityType::Cargo},
@@ -42,7 +48,7 @@ constexpr AbilityRow AbilityRows[] = {
     {E_AbilityType::Crit_Rate},
     {E_AbilityType::DoubleAttack_Rate},
     {E_AbilityType::TripleAttack_Rate},
-};
+});
 
 void AddPurchase(AbilityListElement& row, Node& parent) {
     auto place = Area(parent, "Purchase").Size(186, 104);

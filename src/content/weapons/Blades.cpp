@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/weapons/WeaponParts.h"
 
 namespace Zentoria::Content::weapons {
@@ -161,20 +163,30 @@ Shape HeavensVerdict(const Grade& grade) {
 }  // namespace
 
 Series Daggers() {
-    static constexpr Design series[]{
-        {"Dagger_Rusty", RustyDagger},     {"Dagger_Wasp", WaspSting, true}, {"Dagger_Nail", CoffinNail},
-        {"Dagger_Crescent", CrescentKris}, {"Dagger_Thorn", Thornfall},      {"Dagger_Viper", VipersKiss, true},
-        {"Dagger_Gale", Galecutter},       {"Dagger_Eclipse", Eclipse},
-    };
+    static constexpr auto series = std::to_array<Design>({
+        {"Dagger_Rusty", RustyDagger},
+        {"Dagger_Wasp", WaspSting, true},
+        {"Dagger_Nail", CoffinNail},
+        {"Dagger_Crescent", CrescentKris},
+        {"Dagger_Thorn", Thornfall},
+        {"Dagger_Viper", VipersKiss, true},
+        {"Dagger_Gale", Galecutter},
+        {"Dagger_Eclipse", Eclipse},
+    });
     return series;
 }
 
 Series Swords() {
-    static constexpr Design series[]{
-        {"Sword_Wooden", PracticeSword}, {"Sword_Iron", Broadsword},       {"Sword_Coral", CoralCutlass},
-        {"Sword_Holy", PaladinsOath},    {"Sword_Dawn", Dawnbringer},      {"Sword_Storm", Stormreaver},
-        {"Sword_Kraken", KrakensTooth},  {"Sword_Heaven", HeavensVerdict},
-    };
+    static constexpr auto series = std::to_array<Design>({
+        {"Sword_Wooden", PracticeSword},
+        {"Sword_Iron", Broadsword},
+        {"Sword_Coral", CoralCutlass},
+        {"Sword_Holy", PaladinsOath},
+        {"Sword_Dawn", Dawnbringer},
+        {"Sword_Storm", Stormreaver},
+        {"Sword_Kraken", KrakensTooth},
+        {"Sword_Heaven", HeavensVerdict},
+    });
     return series;
 }
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/weapons/WeaponParts.h"
 
 // Crossbows are drawn from above. Guns are drawn from the side, with +x as their up.
@@ -174,20 +176,30 @@ Shape HeartOfTheSun(const Grade& grade) {
 }  // namespace
 
 Series CrossBows() {
-    static constexpr Design series[]{
-        {"CrossBow_Hunting", HuntingCrossbow}, {"CrossBow_Steel", SteelArbalest},  {"CrossBow_Bat", BelfryBow},
-        {"CrossBow_Bone", Bonerattler},        {"CrossBow_Night", Nightwing},      {"CrossBow_Drill", Siegebreaker},
-        {"CrossBow_Reaper", ReapersGrin},      {"CrossBow_Vampire", CrimsonCount},
-    };
+    static constexpr auto series = std::to_array<Design>({
+        {"CrossBow_Hunting", HuntingCrossbow},
+        {"CrossBow_Steel", SteelArbalest},
+        {"CrossBow_Bat", BelfryBow},
+        {"CrossBow_Bone", Bonerattler},
+        {"CrossBow_Night", Nightwing},
+        {"CrossBow_Drill", Siegebreaker},
+        {"CrossBow_Reaper", ReapersGrin},
+        {"CrossBow_Vampire", CrimsonCount},
+    });
     return series;
 }
 
 Series Guns() {
-    static constexpr Design series[]{
-        {"Gun_Flintlock", OldFlintlock}, {"Gun_Blunderbuss", Blunderbuss}, {"Gun_Cinder", CinderPistol},
-        {"Gun_Drake", DrakesCough},      {"Gun_Thunder", Thunderclap},     {"Gun_Magma", MagmaCannon},
-        {"Gun_Dragon", DragonsRoar},     {"Gun_Sun", HeartOfTheSun},
-    };
+    static constexpr auto series = std::to_array<Design>({
+        {"Gun_Flintlock", OldFlintlock},
+        {"Gun_Blunderbuss", Blunderbuss},
+        {"Gun_Cinder", CinderPistol},
+        {"Gun_Drake", DrakesCough},
+        {"Gun_Thunder", Thunderclap},
+        {"Gun_Magma", MagmaCannon},
+        {"Gun_Dragon", DragonsRoar},
+        {"Gun_Sun", HeartOfTheSun},
+    });
     return series;
 }
 

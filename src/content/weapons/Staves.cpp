@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/weapons/WeaponParts.h"
 
 // Morning stars and wands: both are a head on a shaft.
@@ -165,21 +167,30 @@ Shape Starfall(const Grade& grade) {
 }  // namespace
 
 Series MorningStars() {
-    static constexpr Design series[]{
-        {"MorningStar_Club", KnobblyClub},     {"MorningStar_Stone", Stonebreaker},
-        {"MorningStar_Log", LumberjacksPride}, {"MorningStar_Cactus", PricklyPear},
-        {"MorningStar_Oak", OldOakheart},      {"MorningStar_Quake", Earthshaker},
-        {"MorningStar_Bloom", DesertBloom},    {"MorningStar_WorldTree", RootOfTheWorld},
-    };
+    static constexpr auto series = std::to_array<Design>({
+        {"MorningStar_Club", KnobblyClub},
+        {"MorningStar_Stone", Stonebreaker},
+        {"MorningStar_Log", LumberjacksPride},
+        {"MorningStar_Cactus", PricklyPear},
+        {"MorningStar_Oak", OldOakheart},
+        {"MorningStar_Quake", Earthshaker},
+        {"MorningStar_Bloom", DesertBloom},
+        {"MorningStar_WorldTree", RootOfTheWorld},
+    });
     return series;
 }
 
 Series Wands() {
-    static constexpr Design series[]{
-        {"Wand_Twig", ApprenticesTwig},   {"Wand_Ember", EmberWand},      {"Wand_Icicle", IcicleRod},
-        {"Wand_Spark", Sparkcaller},      {"Wand_Tempest", TempestStaff}, {"Wand_Phoenix", PhoenixFeather},
-        {"Wand_Glacier", WintersSceptre}, {"Wand_Star", Starfall},
-    };
+    static constexpr auto series = std::to_array<Design>({
+        {"Wand_Twig", ApprenticesTwig},
+        {"Wand_Ember", EmberWand},
+        {"Wand_Icicle", IcicleRod},
+        {"Wand_Spark", Sparkcaller},
+        {"Wand_Tempest", TempestStaff},
+        {"Wand_Phoenix", PhoenixFeather},
+        {"Wand_Glacier", WintersSceptre},
+        {"Wand_Star", Starfall},
+    });
     return series;
 }
 

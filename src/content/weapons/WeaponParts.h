@@ -14,7 +14,7 @@ using kit::Shape;
 
 /// How a rarity shows on a weapon.
 struct Grade {
-    int rank;  ///< From 1, common, to 8.
+    int rank = 1;  ///< From 1, common, to 8.
     Color jewel;
     Color metal;  ///< Of guards, bands and pommels.
 
@@ -40,8 +40,8 @@ Series Wands();
 
 /// A cut across a blade.
 struct Section {
-    float y;
-    float halfWidth;
+    float y = 0.0f;
+    float halfWidth = 0.0f;
     float x = 0.0f;  ///< Of its spine.
 };
 

@@ -1,5 +1,7 @@
 #include "content/weapons/Weapons.h"
 
+#include <array>
+
 #include "battle/weapons/Weapon.h"
 #include "battle/weapons/WeaponAnimEventCatcher.h"
 #include "content/clips/WeaponAnimator.h"
@@ -60,14 +62,14 @@ void Register(const Category& kind, const weapons::Design& design) {
 }  // namespace
 
 void RegisterWeapons() {
-    const Category categories[] = {
+    const auto categories = std::to_array<Category>({
         {E_WeaponCategory::Dagger, weapons::Daggers(), EdgeDown, FromTheSide},
         {E_WeaponCategory::Sword, weapons::Swords(), EdgeDown, FromTheSide},
         {E_WeaponCategory::MorningStar, weapons::MorningStars(), EdgeDown, FromTheSide},
         {E_WeaponCategory::CrossBow, weapons::CrossBows(), FaceUp, {.yaw = 180, .pitch = 68, .roll = 45}},
         {E_WeaponCategory::Gun, weapons::Guns(), EdgeDown, {.yaw = -76, .pitch = 10, .roll = -25}},
         {E_WeaponCategory::Wand, weapons::Wands(), EdgeDown, FromTheSide},
-    };
+    });
     for (const Category& kind : categories) {
         for (const weapons::Design& design : kind.series) {
             Register(kind, design);

@@ -65,7 +65,7 @@ struct Style {
     Color trim;
     Color planks;
     Color bands;
-    Shape (*crown)();
+    Shape (*crown)() = nullptr;
 };
 
 const Style& StyleOf(int stage) {

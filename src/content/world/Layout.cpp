@@ -36,68 +36,68 @@ struct Tenant {
 };
 
 // clang-format off
-constexpr Clearing MeadowClearings[] = {
+constexpr auto MeadowClearings = std::to_array<Clearing>({
     {{0, -7}, NoRoad, 3}, {{0, -23}, 0, 6}, {{0, -35.5f}, 1, 4.5f}, {{-10, -12}, NoRoad, 2}, {{-16, -21}, 3},
     {{10, -12}, NoRoad, 2}, {{16, -21}, 5}, {{17, -35}, 6, 6}, {{-19, -36}, NoRoad, 5}, {{0, 7}, NoRoad, 3},
     {{0, 20}, 9, 6}, {{-15, 23.5f}, 10, 5.5f}, {{15, 23.5f}, 10, 5.5f}, {{-1, 33}, 10, 5.5f}, {{16, 37}, 12},
     {{-16, 38}, 11, 7.5f}, {{-20, -9.5f}, NoRoad, 4}, {{19, -9}, NoRoad, 4},
-};
-constexpr Tenant MeadowTenants[] = {
+});
+constexpr auto MeadowTenants = std::to_array<Tenant>({
     {1, Pack, "Slime_2"}, {4, Trees}, {6, Rocks}, {7, Elite, "Slime_Elite"}, {10, Pack, "Mandragora"},
     {11, Pack, "Mandragora_2", "Mandragora"}, {13, Pack, "Mandragora_3", "Mandragora"},
     {8, Pack, "Mandragora_Island", "Mandragora"}, {12, Pack, "Mushroom"}, {14, Pack, "Spider"},
     {15, Boss, "Wood_Elite"}, {16, Grass}, {17, Chest},
-};
+});
 
 /// Entered from the camp at its first clearing, and left to the north from `LowlandCrossing`.
-constexpr Clearing Lowland[] = {
+constexpr auto Lowland = std::to_array<Clearing>({
     {{-17, CampRoadZ}, NoRoad}, {{-16, -17}, 0}, {{-17, 13}, 0}, {{0, -1}, 0, 5.5f}, {{-1, -16}, 3}, {{-14, -32}, 1},
     {{1, -31}, 4}, {{16, -31}, 6, 5.5f}, {{16, -15}, 4}, {{17, 1}, 3}, {{16, 16}, 9}, {{AscentX, 14}, 3, 5.5f},
     {{-16, 29}, 2}, {{15, 33}, 10, 8},
-};
+});
 constexpr int LowlandCrossing = 11;
-constexpr Tenant DesertTenants[] = {
+constexpr auto DesertTenants = std::to_array<Tenant>({
     {0, Pack, "Cactus_1", "Cactus"}, {1, Pack, "Cactus_2", "Cactus"}, {2, Rocks}, {3, Chest},
     {4, Pack, "Spider_1", "Spider"}, {5, Trees}, {6, Pack, "Spider_2", "Spider"}, {7, Elite, "Spider_Unique"},
     {8, Elite, "Mimic_Elite"}, {9, Pack, "Goblin_1", "Goblin"}, {10, Pack, "Goblin_2", "Goblin"}, {11, Grass},
     {12, Elite, "Spider_Elite"}, {13, Boss, "Golem_Elite"}, {5, Flock, "Bat_1", "Bat"}, {11, Flock, "Bat_2", "Bat"},
-};
-constexpr Tenant BlossomTenants[] = {
+});
+constexpr auto BlossomTenants = std::to_array<Tenant>({
     {0, Pack, "Chicken_1", "Chicken"}, {2, Pack, "Chicken_2", "Chicken"}, {1, Trees}, {3, Chest},
     {4, Pack, "Flower_1", "Flower"}, {5, Rocks}, {6, Pack, "Flower_2", "Flower"}, {7, Elite, "Flower_Unique"},
     {8, Elite, "Flower_Elite"}, {9, Pack, "Elf_1", "Elf"}, {10, Pack, "Elf_2", "Elf"}, {11, Grass},
     {12, Elite, "Chicken_Elite"}, {13, Boss, "Elf_Elite"}, {1, Flock, "Bat_1", "Bat"}, {5, Flock, "Bat_2", "Bat"},
     {11, Flock, "Bat_3", "Bat"},
-};
+});
 
 /// Entered over the cliff at its first clearing.
-constexpr Clearing Upland[] = {
+constexpr auto Upland = std::to_array<Clearing>({
     {{AscentX, 59}, NoRoad, 5.5f}, {{-17, 61}, 0}, {{16, 61}, 0}, {{-17, 76}, 1}, {{0, 74}, 0}, {{17, 76}, 2},
     {{-16, 91}, 3}, {{17, 91}, 5, 5.5f}, {{0, 89}, 4}, {{-17, 106}, 6}, {{17, 106}, 7}, {{0, 102}, 8, 5.5f},
     {{0, 117}, 11, 8}, {{-18, 119}, 9, 5.5f},
-};
-constexpr Tenant HauntedTenants[] = {
+});
+constexpr auto HauntedTenants = std::to_array<Tenant>({
     {0, Chest}, {1, Pack, "Pumpkin_1", "Pumpkin"}, {2, Pack, "Pumpkin_2", "Pumpkin"}, {3, Trees},
     {4, Pack, "Ghost_1", "Ghost"}, {5, Rocks}, {6, Pack, "Ghost_2", "Ghost"}, {7, Elite, "Ghost_Unique"},
     {8, Pack, "Skeleton_1", "Skeleton"}, {9, Elite, "Wood_Elite"}, {10, Elite, "Skeleton_Elite"},
     {11, Pack, "Skeleton_2", "Skeleton"}, {12, Boss, "Golem_Boss"}, {13, Grass}, {3, Flock, "Bat_1", "Bat"},
     {5, Flock, "Bat_2", "Bat"},
-};
-constexpr Tenant SnowTenants[] = {
+});
+constexpr auto SnowTenants = std::to_array<Tenant>({
     {0, Chest}, {1, Pack, "Wolf_1", "Wolf"}, {2, Trees}, {3, Pack, "Wolf_2", "Wolf"},
     {4, Pack, "IceGoblin_1", "IceGoblin"}, {5, Pack, "IceGoblin_2", "IceGoblin"}, {6, Rocks},
     {7, Elite, "IceGoblin_Unique"}, {8, Pack, "Skeleton_1", "Skeleton"}, {9, Elite, "SnowMan_Elite"},
     {10, Elite, "IceSkeleton_Elite"}, {11, Pack, "Skeleton_2", "Skeleton"}, {12, Boss, "WolfMan_Elite"}, {13, Grass},
     {2, Flock, "Bat_1", "Bat"}, {6, Flock, "Bat_2", "Bat"},
-};
-constexpr Tenant VolcanoTenants[] = {
+});
+constexpr auto VolcanoTenants = std::to_array<Tenant>({
     {0, Chest}, {1, Pack, "Helldog_1", "HellDog"}, {2, Pack, "Helldog_2", "HellDog"}, {3, Rocks},
     {4, Pack, "Orc_1", "Orc"}, {5, Trees}, {6, Pack, "Orc_2", "Orc"}, {7, Elite, "Orc_Unique"},
     {8, Pack, "Devilknight_1", "Devilknight"}, {9, Elite, "SkullGoblin_Elite"},
     {10, Elite, "Helldog_Elite", "HellDog_Elite"}, {11, Pack, "Devilknight_2", "Devilknight"},
     {12, Boss, "Devil_Boss"}, {13, Elite, "PigKing_Elite"}, {0, Flock, "Bat_1", "Bat"}, {3, Flock, "Bat_2", "Bat"},
     {5, Flock, "Bat_3", "Bat"},
-};
+});
 // clang-format on
 
 int HeadCount(SiteKind kind, int stage) {
@@ -287,16 +287,17 @@ const BuildingSpots& Buildings() {
 }
 
 std::span<const GateSpot> Gates() {
-    static const GateSpot gates[] = {{2, {30, 0, CampRoadZ}, 90},
-                                     GateBelowCliff(3, East),
-                                     GateBelowCliff(4, Middle),
-                                     {5, {-30, 0, CampRoadZ}, -90},
-                                     GateBelowCliff(6, West)};
+    static const auto gates = std::to_array<GateSpot>({{2, {30, 0, CampRoadZ}, 90},
+                                                       GateBelowCliff(3, East),
+                                                       GateBelowCliff(4, Middle),
+                                                       {5, {-30, 0, CampRoadZ}, -90},
+                                                       GateBelowCliff(6, West)});
     return gates;
 }
 
 std::span<const Leap> Leaps() {
-    static constexpr Leap leaps[] = {{{-18.5f, 0, -26}, {-20.5f, 0, -33.5f}}, {{-17, 0, -32.5f}, {-15.5f, 0, -25.5f}}};
+    static constexpr auto leaps =
+        std::to_array<Leap>({{{-18.5f, 0, -26}, {-20.5f, 0, -33.5f}}, {{-17, 0, -32.5f}, {-15.5f, 0, -25.5f}}});
     return leaps;
 }
 

@@ -126,8 +126,9 @@ SpritePtr MakeMapPicture() {
         const Vec3 half = Math::Euler(0, gate.yaw, 0) * Vec3(4.5f, 0, 0);
         const Vec2 middle{gate.position.x, gate.position.z};
         const Vec2 end{half.x, half.z};
-        const Capsule parts[] = {
-            {middle - end, middle + end, 0.6f}, {middle - end, middle - end, 1.2f}, {middle + end, middle + end, 1.2f}};
+        const auto parts = std::to_array<Capsule>({{middle - end, middle + end, 0.6f},
+                                                   {middle - end, middle - end, 1.2f},
+                                                   {middle + end, middle + end, 1.2f}});
         chart.Fill(parts, Ink, 0.5f);
         chart.Fill(parts, Gold);
     }

@@ -11,7 +11,7 @@ namespace {
 constexpr float DefaultBarWidth = 280.0f;
 constexpr float MinLabelledBarHeight = 26.0f;
 
-struct BarParts {
+struct BarParts {  // NOLINT(cppcoreguidelines-pro-type-member-init): an Element cannot be made unset.
     Element<Image> track;
     Element<Image> fill;
     Ref<Text> label;

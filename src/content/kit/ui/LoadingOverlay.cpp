@@ -13,9 +13,9 @@ constexpr int AboveAllViews = 30000;
 
 std::shared_ptr<SimpleLoadingSettings> MakeSettings() {
     auto settings = std::make_shared<SimpleLoadingSettings>();
-    settings->FullOfScreenInfo.emplace().DimdColor = palette::Ink;
-    settings->FullOfScreenInfo->Thumbnail = IconSprite("sword");
-    settings->PartsOfScreenInfo.emplace().DimdColor = palette::Ink.WithAlpha(0.5f);
+    settings->FullOfScreenInfo =
+        SimpleLoadingSettings::FullOfScreen{.DimdColor = palette::Ink, .Thumbnail = IconSprite("sword")};
+    settings->PartsOfScreenInfo = SimpleLoadingSettings::PartsOfScreen{.DimdColor = palette::Ink.WithAlpha(0.5f)};
     return settings;
 }
 

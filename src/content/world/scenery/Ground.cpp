@@ -90,7 +90,7 @@ void AddWall(Tile& tile, const Layer& layer, Vec2 from, Vec2 to) {
 
 /// Marching squares: the part of one cell that lies in the area.
 void AddCell(Tile& tile, const Layer& layer, Cell cell) {
-    std::array<float, 4> values;
+    std::array<float, 4> values{};
     std::ranges::transform(Clockwise, values.begin(), [&](Cell corner) { return layer.area[cell + corner]; });
     if (std::ranges::min(values) >= 0.0f) {
         return;

@@ -1,5 +1,7 @@
 #include "content/world/scenery/Theme.h"
 
+#include <array>
+
 #include "content/kit/Palette.h"
 #include "content/world/Layout.h"
 
@@ -13,7 +15,7 @@ constexpr Color Hex(std::uint32_t rgb) {
 }
 
 // clang-format off
-constexpr Theme Themes[Layout::StageCount] = {
+constexpr auto Themes = std::to_array<Theme>({
     {.turf = palette::Grass, .lightTurf = Hex(0x8ad458), .darkTurf = Hex(0x70c049), .trail = palette::Path,
      .bank = Hex(0x55b04a), .bankSide = Hex(0x96683f), .cliff = Hex(0xa8744a), .sea = palette::Water,
      .pondShore = Hex(0x86d6f2), .pond = Hex(0x4fbdec)},
@@ -38,8 +40,9 @@ constexpr Theme Themes[Layout::StageCount] = {
      .pondShore = palette::Lava, .pond = Hex(0xffa82e),
      .light = {.sunColor{0.46f, 0.31f, 0.17f}, .skyColor{0.66f, 0.63f, 0.72f}, .groundColor{0.86f, 0.54f, 0.44f}},
      .hasLava = true},
-};
+});
 // clang-format on
+static_assert(Themes.size() == Layout::StageCount);
 
 }  // namespace
 
