@@ -62,7 +62,7 @@ struct FreeTypeFont::Faces {
     /// Valid until the next call.
     FT_GlyphSlot Load(char32_t character) const {
         const bool fallsBack = FT_Get_Char_Index(main, character) == 0;
-        const FT_Face face = fallsBack ? fallback : main;
+        FT_Face face = fallsBack ? fallback : main;
         FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
         if (fallsBack) {
             FT_Outline_Embolden(&face->glyph->outline, FallbackBolding);
@@ -73,7 +73,7 @@ struct FreeTypeFont::Faces {
 
     /// The distance field over a box of pixels around the pen.
     Bitmap Paint(char32_t character, glm::ivec2 corner, glm::ivec2 size) const {
-        const FT_GlyphSlot slot = Load(character);
+        FT_GlyphSlot slot = Load(character);
         // Going by way of a bitmap also copes with contours that overlap.
         FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL);
         FT_Render_Glyph(slot, FT_RENDER_MODE_SDF);
@@ -117,7 +117,7 @@ Glyph FreeTypeFont::MakeGlyph(char32_t character) {
     if (character < U' ') {
         return {};
     }
-    const FT_GlyphSlot slot = _faces->Load(character);
+    FT_GlyphSlot slot = _faces->Load(character);
     Glyph glyph{.advance = Ems(slot->advance.x)};
     if (slot->outline.n_points > 0) {
         FT_BBox box;

@@ -1,5 +1,6 @@
 #include "platform/WindowLoop.h"
 
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -21,7 +22,7 @@ using Seconds = std::chrono::duration<double>;
 
 // Real fingers have ids from 0 up.
 constexpr int MouseFinger = -1;
-constexpr int KeyFingers[] = {-2, -3, -4};
+constexpr std::array KeyFingers = {-2, -3, -4};
 /// Off the screen, where they press nothing.
 constexpr Vec2 KeyFingerPosition{-1.0f, -1.0f};
 

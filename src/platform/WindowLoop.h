@@ -28,7 +28,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
-    void HandleKey(const SDL_Event& event);
+    static void HandleKey(const SDL_Event& event);
     Engine::Vec2 FromMouse(int x, int y) const;
     void FollowWindowAndKeyboard() const;
     void Draw();

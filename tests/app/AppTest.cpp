@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <array>
+
 #include "app/LaunchOptions.h"
 #include "app/Loader.h"
 #include "app/ShellTest.h"
@@ -90,8 +92,8 @@ TEST_F(AppTest, OnlyALongAbsenceCountsAsANewVisit) {
 }
 
 TEST_F(AppTest, TheResolutionKeepsTheDisplaysShapeAndNeverExceedsIt) {
-    const std::pair<glm::ivec2, glm::ivec2> cases[] = {
-        {{1080, 2340}, {720, 1560}}, {{2340, 1080}, {1560, 720}}, {{600, 1000}, {600, 1000}}};
+    const auto cases = std::to_array<std::pair<glm::ivec2, glm::ivec2>>(
+        {{{1080, 2340}, {720, 1560}}, {{2340, 1080}, {1560, 720}}, {{600, 1000}, {600, 1000}}});
     for (const auto& [display, expected] : cases) {
         Screen::SetDisplaySize(display.x, display.y);
         App::SetResolution(App::ResolutionType::_720);
@@ -188,7 +190,7 @@ TEST_F(UserTest, AGarbledProfileIsKeptAsideRatherThanOverwritten) {
 
 class ErrorReportTest : public ShellTest {
 protected:
-    void BootWith(const LoopbackServer& server, bool isDeveloperBuild) {
+    static void BootWith(const LoopbackServer& server, bool isDeveloperBuild) {
         Build()._dev = isDeveloperBuild;
         Build()._chatAddress = Build()._databaseAddress = server.Address();
         Build()._chatToken = "not-a-real-token";
@@ -208,7 +210,7 @@ protected:
 };
 
 TEST_F(ErrorReportTest, EachFailingPlaceIsReportedOnceWithItsThreadAndScreenshot) {
-    LoopbackServer server({.body = R"({"ok":true,"ts":"17.5"})"});
+    LoopbackServer server(LoopbackServer::Reply{.body = R"({"ok":true,"ts":"17.5"})"});
     BootWith(server, true);
     Log::Warning("Only a warning");
     Fail("Broken");
@@ -233,7 +235,7 @@ TEST_F(ErrorReportTest, EachFailingPlaceIsReportedOnceWithItsThreadAndScreenshot
 }
 
 TEST_F(ErrorReportTest, ARefusedAlertEndsTheReport) {
-    LoopbackServer server({.body = R"({"ok":false,"error":"invalid_auth"})"});
+    LoopbackServer server(LoopbackServer::Reply{.body = R"({"ok":false,"error":"invalid_auth"})"});
     BootWith(server, true);
     bool hasGivenUp = false;
     const Log::ListenerId listener = Log::AddListener(
@@ -245,7 +247,7 @@ TEST_F(ErrorReportTest, ARefusedAlertEndsTheReport) {
 }
 
 TEST_F(ErrorReportTest, AReleaseBuildTellsOnlyTheCrashReporter) {
-    LoopbackServer server({.body = "{}"});
+    LoopbackServer server(LoopbackServer::Reply{.body = "{}"});
     BootWith(server, false);
     Fail("Broken");
     RunSeconds(601.0);

@@ -13,10 +13,11 @@
 
 /// The shipped app shell and services in front of an empty game scene. Change the settings first, then `Boot`.
 class ShellTest : public EngineTest {
-protected:
+public:
     ShellTest();
     ~ShellTest() override;
 
+protected:
     static Quillfen::BuildSetting& Build() { return Quillfen::BuildSetting::singleton(); }
 
     /// Runs until the loading screen is gone, and gives the seconds that took.
@@ -29,7 +30,7 @@ protected:
 
     /// What the stand-ins were asked since the last call, as `service call {"parameter":value}`; only the lines that
     /// contain the text.
-    std::vector<std::string> TakeCalls(std::string_view containing = {});
+    static std::vector<std::string> TakeCalls(std::string_view containing = {});
 
     void WriteFile(std::string_view name, std::string_view text) const;
     std::string ReadFile(std::string_view name) const;

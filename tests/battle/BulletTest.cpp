@@ -1,5 +1,7 @@
 #include "battle/Bullet.h"
 
+#include <array>
+
 #include "battle/BattleManager.h"
 #include "battle/Effect.h"
 #include "battle/numbers/DmgFontManager.h"
@@ -25,8 +27,10 @@ protected:
         Hunter().SetNotAttack(true);
     }
 
-    /// For what no shipped row does.
-    static BulletData& Edit(std::string_view key) { return const_cast<BulletData&>(*BulletData::Get(key)); }
+    /// For what no shipped row does. The tables hand rows out as const, but the rows themselves are not.
+    static BulletData& Edit(std::string_view key) {
+        return const_cast<BulletData&>(*BulletData::Get(key));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    }
 
     static Bullet& Fire(std::string_view key, Vec3 from = Aside, const UnitStat& stat = {}) {
         return *BattleManager::CreateBullet(key, &Hunter(), stat, false, false, false, 1.0f, from, Math::Forward);
@@ -48,13 +52,13 @@ TEST_F(BulletTest, DamageIsSharedOutAsTheRowSaysAndNeverOverflows) {
         float attackSpeed;
         std::int64_t dealt;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {BulletData::Dagger_Bash_Vert, 100, 2.0f, 10},
         {BulletData::Dagger_Bash_Vert, 3, 2.0f, 1},
         {BulletData::Dagger_Bash_Vert, 100, 0.0f, 1},
         {BulletData::B_NailDrop_HitBox, 100, 2.0f, 250},
         {BulletData::B_NailDrop_HitBox, 1'000'000'000'000, 2.0f, 2'147'483'648},  // The limit, as a float.
-    };
+    });
     Enemy& enemy = Dummy(3.0f);
     enemy.OriginStat().SetMaxHp(100'000'000'000);
     enemy.ResetFullHp();

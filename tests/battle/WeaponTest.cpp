@@ -111,6 +111,7 @@ TEST_F(WeaponTest, ABasicAttackPlaysItsOwnClipWhileTheSkillWaitsForTheGlobalCool
 
 TEST_F(WeaponTest, AClipThatNeverEndsIsCutOffAndAnUnknownMoveTypeStays) {
     Hunter().SetNotAttack(true);
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): a case no shipped row has; rows are not const objects.
     const_cast<WeaponData*>(WeaponData::Get(Gun))->MoveType_Enum = E_WeaponMoveType::Unknown;
     SendFlying(Gun, 1);
     Flying(1).Animator()->SetSpeed(0.0f);

@@ -73,7 +73,7 @@ void ForEachLine(const fs::path& folder, const Visitor& visit) {
         std::string line;
         for (int number = 1; fs::is_regular_file(file) && std::getline(in, line); ++number) {
             const std::string_view code = Strings::Trim(line);
-            if (code.find('"') != code.npos && !code.starts_with("//") && !code.starts_with("#include")) {
+            if (code.find('"') != std::string_view::npos && !code.starts_with("//") && !code.starts_with("#include")) {
                 visit(fmt::format("{}:{}", file.path().filename().string(), number), line);
             }
         }

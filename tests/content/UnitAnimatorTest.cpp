@@ -1,5 +1,7 @@
 #include "content/clips/UnitAnimator.h"
 
+#include <array>
+
 #include "content/clips/EnemyAnimator.h"
 #include "content/models/Hunter.h"
 #include "content/models/Slime.h"
@@ -34,13 +36,13 @@ protected:
 TEST_F(UnitAnimatorTest, NoStateLeavesTheHunterStuckOrOutOfShape) {
     RegisterHunterModels();
     BuildHunter(unit, HunterCostumes.front());
-    const std::pair<std::string_view, std::vector<std::string_view>> expected[] = {
+    const auto expected = std::to_array<std::pair<std::string_view, std::vector<std::string_view>>>({
         {"0.", {"Attack", "Attack2", "Skill", "Shoot", "AxeChopping", "PickPicking", "Mowing"}},
         {"01.", {"AttackHeavy", "SkillHeavy", "Cast"}},
         {".", {"StandUp", "ItemGet", "ExitPortal", "HandCrafting", "Negotiating"}},
         {"0", {"EnterPortal"}},
         {"", {"Carry", "Jump", "Climb", "Die", "Idle"}},
-    };
+    });
     for (const auto& [events, states] : expected) {
         for (const std::string_view state : states) {
             EXPECT_EQ(EventsOf(state), events) << state;

@@ -1,5 +1,6 @@
 #include "drive/Session.h"
 
+#include <array>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -32,7 +33,7 @@ protected:
 };
 
 TEST_F(SessionTest, BadCommandsSayWhatIsWrongAndChangeNothing) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
+    const auto cases = std::to_array<std::pair<std::string_view, std::string_view>>({
         {"dance", "unknown command \"dance\""},
         {"wait", "usage: wait SECONDS"},
         {"state now", "usage: state"},
@@ -47,7 +48,7 @@ TEST_F(SessionTest, BadCommandsSayWhatIsWrongAndChangeNothing) {
         {"spawn No/Such 1 2", "X, Y and Z"},
         {"sheet No/Such a.png", "no template or sprite"},
         {"shot /no/such/folder/a.png", "Cannot write"},
-    };
+    });
     EXPECT_FALSE(session.HasFailed());
     for (const auto& [line, error] : cases) {
         EXPECT_THAT(ErrorOf(line), HasSubstr(error)) << line;

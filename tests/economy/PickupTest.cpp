@@ -1,10 +1,11 @@
+#include <array>
+
 #include "economy/LootTest.h"
 #include "runtime/TimeManager.h"
 
 namespace Zentoria {
 namespace {
 
-using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -38,11 +39,12 @@ TEST_F(PickupTest, ThePiecesOfADropAddUpToItsAmount) {
         int pieceCount;
         std::vector<std::int64_t> pieces;
     };
-    const Case cases[] = {{7, 3, {3, 2, 2}},
-                          {2, 5, {1, 1}},
-                          {5, 0, {}},
-                          {10'000'000'001, 2, {5'000'000'001, 5'000'000'000}},
-                          {300, 300, std::vector<std::int64_t>(300, 1)}};  // More than the list holds at first.
+    const auto cases =
+        std::to_array<Case>({{7, 3, {3, 2, 2}},
+                             {2, 5, {1, 1}},
+                             {5, 0, {}},
+                             {10'000'000'001, 2, {5'000'000'001, 5'000'000'000}},
+                             {300, 300, std::vector<std::int64_t>(300, 1)}});  // More than the list holds at first.
     Begin();
     for (const auto& [amount, pieceCount, pieces] : cases) {
         StackableItemHelper::SpitOutFromHarvestableObject(Gold, amount, pieceCount, Hunter().Position() + OutOfReach);

@@ -1,3 +1,4 @@
+#include <array>
 #include <numeric>
 
 #include "foundation/math/BigIntegerUtil.h"
@@ -46,12 +47,13 @@ TEST_F(MathHelpersTest, NegativeAndExtremeOperandsGiveDefinedResults) {
 TEST_F(MathHelpersTest, UnitNotationCutsDigitsOffAndReadsBack) {
     using namespace BigIntegerUtil;
     const BigInteger ten = 10;
-    const std::tuple<BigInteger, const char*, BigInteger> cases[] = {{999, "999", 999},
-                                                                     {1000, "1.00A", 1000},
-                                                                     {12399, "12.3A", 12300},
-                                                                     {999999, "999A", 999000},
-                                                                     {pow(ten, 78), "1.00Z", pow(ten, 78)},
-                                                                     {pow(ten, 81), "1.00AA", pow(ten, 81)}};
+    const auto cases =
+        std::to_array<std::tuple<BigInteger, const char*, BigInteger>>({{999, "999", 999},
+                                                                        {1000, "1.00A", 1000},
+                                                                        {12399, "12.3A", 12300},
+                                                                        {999999, "999A", 999000},
+                                                                        {pow(ten, 78), "1.00Z", pow(ten, 78)},
+                                                                        {pow(ten, 81), "1.00AA", pow(ten, 81)}});
     for (const auto& [value, text, readBack] : cases) {
         EXPECT_EQ(ToUnitString(value), text);
         EXPECT_EQ(ParseFromUnitString(text), readBack);
@@ -76,11 +78,11 @@ TEST_F(MathHelpersTest, ByteColoursTruncateAndAlphaCountsOnlyOnRequest) {
 TEST_F(MathHelpersTest, PresetsAndHeadingsPointTheWayTheirNamesSay) {
     using namespace TransformExtensions;
     auto& rect = Node::Create("Rect").Add<RectTransform>();
-    const std::pair<AnchorType, Rect> cases[] = {{AnchorType::LeftTop, {{0, 1}, {0, 1}}},
-                                                 {AnchorType::RightBottom, {{1, 0}, {1, 0}}},
-                                                 {AnchorType::LeftStretch, {{0, 0}, {0, 1}}},
-                                                 {AnchorType::MiddleStretch, {{0, 0.5f}, {1, 0.5f}}},
-                                                 {AnchorType::FullStretch, {{0, 0}, {1, 1}}}};
+    const auto cases = std::to_array<std::pair<AnchorType, Rect>>({{AnchorType::LeftTop, {{0, 1}, {0, 1}}},
+                                                                   {AnchorType::RightBottom, {{1, 0}, {1, 0}}},
+                                                                   {AnchorType::LeftStretch, {{0, 0}, {0, 1}}},
+                                                                   {AnchorType::MiddleStretch, {{0, 0.5f}, {1, 0.5f}}},
+                                                                   {AnchorType::FullStretch, {{0, 0}, {1, 1}}}});
     for (const auto& [type, anchors] : cases) {
         SetAnchor(rect, type);
         EXPECT_EQ((Rect{rect.AnchorMin(), rect.AnchorMax()}), anchors) << Enum::ToInt(type);

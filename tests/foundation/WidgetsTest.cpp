@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/Device.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Screen.h"
@@ -226,10 +228,11 @@ TEST_F(WidgetsTest, AMaskedBarUncoversItsImageWithoutMovingIt) {
     bar.RTF_Self = bar.GetNode().GetRect();
     bar.RTF_Mask = AddRect(bar.GetNode());
     bar.RTF_Image = AddRect(bar.RTF_Mask->GetNode());
-    const std::pair<FillPivotType, Rect> cases[] = {{FillPivotType::Left, {{-100, -10}, {-50, 10}}},
-                                                    {FillPivotType::Right, {{50, -10}, {100, 10}}},
-                                                    {FillPivotType::Top, {{-100, 5}, {100, 10}}},
-                                                    {FillPivotType::Bottom, {{-100, -10}, {100, -5}}}};
+    const auto cases =
+        std::to_array<std::pair<FillPivotType, Rect>>({{FillPivotType::Left, {{-100, -10}, {-50, 10}}},
+                                                       {FillPivotType::Right, {{50, -10}, {100, 10}}},
+                                                       {FillPivotType::Top, {{-100, 5}, {100, 10}}},
+                                                       {FillPivotType::Bottom, {{-100, -10}, {100, -5}}}});
     const auto area = [](const RectTransform& rect) { return Rect{rect.WorldCorners()[0], rect.WorldCorners()[2]}; };
     for (const auto& [pivot, visible] : cases) {
         bar.SetPivot(pivot);

@@ -231,7 +231,7 @@ TEST_F(WeaponScreenTest, NoOrderOfTapsLocksTheScreensOfARichPlayer) {
 
     const auto leaveOne = [this] {
         return std::ranges::any_of(std::array{"BTN_Click", "BTN_Dimmed", "BTN_Cancel", "BTN_Close"}, [this](auto name) {
-            return Game().Execute(fmt::format("tap {}", name))["ok"] == true;
+            return Game().Execute(fmt::format("tap {}", name)).value("ok", false);
         });
     };
     for (int screen = 0; screen < 8; ++screen) {

@@ -37,7 +37,8 @@ struct LoopbackServer::State {
 
 LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answer) : _state(std::make_unique<State>()) {
     setenv("no_proxy", Host, 1);
-    const auto handle = [&state = *_state, answer](const httplib::Request& raw, httplib::Response& response) {
+    const auto handle = [&state = *_state, answer = std::move(answer)](const httplib::Request& raw,
+                                                                       httplib::Response& response) {
         const Request request = Describe(raw);
         {
             const std::scoped_lock lock(state.mutex);

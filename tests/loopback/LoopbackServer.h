@@ -25,7 +25,8 @@ public:
 
     /// `answer` runs on the server's threads.
     explicit LoopbackServer(std::function<Reply(const Request&)> answer);
-    explicit LoopbackServer(Reply reply) : LoopbackServer([reply](const Request&) { return reply; }) {}
+    explicit LoopbackServer(Reply reply)
+        : LoopbackServer([reply = std::move(reply)](const Request&) { return reply; }) {}
     ~LoopbackServer();
 
     /// "http://127.0.0.1:port"

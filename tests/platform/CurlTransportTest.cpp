@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(CurlTransportTest, FormsArriveWholeWhateverBytesTheyHold) {
-    LoopbackServer server({.body = "thanks"});
+    LoopbackServer server(LoopbackServer::Reply{.body = "thanks"});
     const std::string bytes("a&b=c +%\n\0\xff", 11);
     for (const char* fileName : {"", "picture.png"}) {
         const Http::Request request{.method = Http::Method::Post,
@@ -29,8 +29,8 @@ TEST_F(CurlTransportTest, FormsArriveWholeWhateverBytesTheyHold) {
 }
 
 TEST_F(CurlTransportTest, AFailureIsNeverTakenForAnAnswer) {
-    LoopbackServer broken({.status = 503, .body = "later"});
-    LoopbackServer silent({.neverComes = true});
+    LoopbackServer broken(LoopbackServer::Reply{.status = 503, .body = "later"});
+    LoopbackServer silent(LoopbackServer::Reply{.neverComes = true});
     EXPECT_THAT(Http::Perform({.url = broken.Address()}, {}).error, HasSubstr("503"));
     EXPECT_THAT(Http::Perform({.url = silent.Address(), .timeOutSeconds = 0.05}, {}).error, HasSubstr("Timeout"));
     EXPECT_THAT(Http::Perform({.url = "file:///etc/passwd"}, {}).error, HasSubstr("Unsupported"));
@@ -38,7 +38,7 @@ TEST_F(CurlTransportTest, AFailureIsNeverTakenForAnAnswer) {
 }
 
 TEST_F(CurlTransportTest, QuittingDoesNotWaitForASilentServer) {
-    LoopbackServer silent({.neverComes = true});
+    LoopbackServer silent(LoopbackServer::Reply{.neverComes = true});
     const auto call = Http::Send({.url = silent.Address(), .timeOutSeconds = 3600.0});
     ASSERT_TRUE(Eventually([&] { return !silent.Requests().empty(); }));
     EXPECT_FALSE(call->IsDone());

@@ -1,5 +1,7 @@
 #include "platform/gl/GlRenderer.h"
 
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -26,7 +28,7 @@ MATCHER_P(LooksLike, expected, "") {
 
 /// A blue screen on which a unit at the origin covers 64 pixels.
 class GlRendererTest : public EngineTest {
-protected:
+public:
     GlRendererTest() {
         Screen::SetDisplaySize(256, 1280);
         camera.GetNode().SetPosition({0, 0, -10});
@@ -39,6 +41,7 @@ protected:
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     }
 
+protected:
     static Material Unlit(Color color) { return {.color = color, .shading = Shading::Unlit}; }
 
     static MeshRenderer& AddQuad(Vec3 position, const Material& material, Vec3 scale = Math::One) {
@@ -71,13 +74,13 @@ protected:
 };
 
 TEST_F(GlRendererTest, EachPieceOfABatchKeepsItsOwnMaterial) {
-    const std::pair<Material, Color> cases[] = {
+    const auto cases = std::to_array<std::pair<Material, Color>>({
         {Unlit(Red), Red},
         {{.color = Red, .emission = Green, .shading = Shading::Unlit}, {1, 1, 0}},
         {{.color = Red.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Alpha}, {0.5f, 0, 0.5f}},
         {{.color = Red, .shading = Shading::Unlit, .blend = Blend::Additive}, {1, 0, 1}},
         {{.color = Red, .cutoff = 1.0f}, Blue},
-    };
+    });
     for (int i = 0; i < std::ssize(cases); ++i) {
         AddQuad({-1, 2 * i, 0}, cases[i].first);
         AddQuad({1, 2 * i, 0}, cases[i].first, {-1, 1, 1});

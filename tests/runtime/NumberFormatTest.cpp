@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "runtime/BigNumberFormat.h"
@@ -6,10 +8,18 @@ namespace Zentoria::Common::Exrensions {
 namespace {
 
 TEST(NumberFormat, ShortTextsRoundBelowAHundredAndAreCutOffAbove) {
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {-5000, "-5000"},   {999, "999"},      {1000, "1.00K"},       {1125, "1.13K"},           {9999, "10.00K"},
-        {99'999, "100.0K"}, {999'999, "999K"}, {45'600'000, "45.6M"}, {789'900'000'000, "789B"}, {INT64_MAX, "9223AA"},
-    };
+    const auto cases = std::to_array<std::pair<std::int64_t, const char*>>({
+        {-5000, "-5000"},
+        {999, "999"},
+        {1000, "1.00K"},
+        {1125, "1.13K"},
+        {9999, "10.00K"},
+        {99'999, "100.0K"},
+        {999'999, "999K"},
+        {45'600'000, "45.6M"},
+        {789'900'000'000, "789B"},
+        {INT64_MAX, "9223AA"},
+    });
     for (const auto& [value, text] : cases) {
         EXPECT_EQ(To1000KFormat(value), text);
     }

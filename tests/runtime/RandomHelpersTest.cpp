@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 #include <set>
 
@@ -11,8 +12,8 @@ namespace {
 using RandomHelpers = EngineTest;
 
 TEST_F(RandomHelpers, EveryBlockOfRollsStaysWithinItsGuarantees) {
-    const std::pair<float, std::set<int>> cases[] = {
-        {0.25f, {2, 3}}, {0.3f, {3}}, {0.05f, {0, 1}}, {0.0f, {0}}, {1.7f, {10}}};
+    const auto cases = std::to_array<std::pair<float, std::set<int>>>(
+        {{0.25f, {2, 3}}, {0.3f, {3}}, {0.05f, {0, 1}}, {0.0f, {0}}, {1.7f, {10}}});
     ReliableRateCalculater chance;
     for (const auto& [rate, expected] : cases) {
         chance.GetNextResult();  // A new rate must start a new block.

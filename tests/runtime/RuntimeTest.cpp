@@ -13,8 +13,10 @@ namespace {
 class RuntimeTest : public CampTest {
 protected:
     /// Notes its start, its arrival and its return in `story`.
-    void Focus(int building, std::string name) {
-        const auto note = [this](std::string word) -> Callback<> { return [this, word] { story += word + ' '; }; };
+    void Focus(int building, const std::string& name) {
+        const auto note = [this](std::string word) -> Callback<> {
+            return [this, word = std::move(word)] { story += word + ' '; };
+        };
         CameraManager::ReserveFocusCamera(building, &Building(building).GetNode(), 0.5f, note("to" + name),
                                           note("at" + name), note("back"));
     }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/App.h"
 #include "app/ShellTest.h"
 #include "engine/core/Resources.h"
@@ -33,7 +35,7 @@ protected:
 
 TEST_F(AnalyticsTest, EachFamilyReachesItsServicesInOrderWithItsExactWords) {
     const ErrorInfo noFill{EErrorFromType::MaxSdk, 509, "never sent"};
-    const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
+    const auto cases = std::to_array<std::pair<std::function<void()>, std::vector<std::string>>>({
         {[] { Sender::StageEvent().StartStage(3); },
          {R"(game-analytics Progression {"status":"Start","parts":"stage_3"})",
           R"(app-analytics level_start {"stage_id":"stage_003"})",
@@ -86,7 +88,7 @@ TEST_F(AnalyticsTest, EachFamilyReachesItsServicesInOrderWithItsExactWords) {
          {R"(game-analytics Design {"id":"Camp:Smithy:Open","value":1.5})"}},
         {[] { Sender::MobileNotificationEvent().Send("open", ""); },
          {R"(app-analytics notification {"action":"open","placement":""})"}},
-    };
+    });
     Sender::Init();
     TakeCalls();
     for (const auto& [send, expected] : cases) {
@@ -96,13 +98,13 @@ TEST_F(AnalyticsTest, EachFamilyReachesItsServicesInOrderWithItsExactWords) {
 }
 
 TEST_F(AnalyticsTest, OnlyTheFirstStagesAreFunnelStepsAndOnlyOurTypesAreMilestones) {
-    const std::tuple<StageRef, std::string, std::string> cases[] = {
+    const auto cases = std::to_array<std::tuple<StageRef, std::string, std::string>>({
         {1, "FirstOpen", "Level001"},
         {{2, 1}, "World002_Level001", "World002_Level001"},
         {{1, 1, "boss"}, "FirstOpen", "World001_Level001_boss"},
         {{"cave", 3}, "Level003", "cave003"},
         {{"isle", 2, "cave", 4, "boss"}, "World002_Level004_boss", "isle002_cave004_boss"},
-    };
+    });
     for (const auto& [stage, start, end] : cases) {
         Sender::StageEvent().StartStage(stage);
         Sender::StageEvent().CompleteStage(stage, 0);

@@ -15,7 +15,7 @@ using namespace SessionTimeTracker;
 
 class TrackingTest : public ShellTest {
 protected:
-    void StayAway(double seconds) {
+    static void StayAway(double seconds) {
         Application::SetPaused(Application::PauseReason::Background, true);
         RunSeconds(seconds);
         Application::SetPaused(Application::PauseReason::Background, false);
@@ -101,8 +101,8 @@ TEST_F(TrackingTest, InRealTimeTheThreadCountsAndEndsAtQuit) {
 }
 
 TEST_F(TrackingTest, TheCountryIsLookedUpUntilItIsKnown) {
-    LoopbackServer broken({.status = 500});
-    LoopbackServer working({.body = " NL\n"});
+    LoopbackServer broken(LoopbackServer::Reply{.status = 500});
+    LoopbackServer working(LoopbackServer::Reply{.body = " NL\n"});
     std::atomic<int> settled = 0;
     int starts = 0;
     for (const auto& [server, country] :
@@ -118,7 +118,7 @@ TEST_F(TrackingTest, TheCountryIsLookedUpUntilItIsKnown) {
 }
 
 TEST_F(TrackingTest, QuittingAbandonsRequestsWithoutAnErrorLine) {
-    LoopbackServer silent({.neverComes = true});
+    LoopbackServer silent(LoopbackServer::Reply{.neverComes = true});
     Build()._countryLookupAddress = Build()._revenueAddress = silent.Address();
     Build()._uploadsRevenue = true;
     Boot();

@@ -17,7 +17,7 @@ protected:
 
     /// Before the launch.
     void PlanGroup(Content::SpawnGroupPlan plan) {
-        furnish = [this, plan](Node& yard) { group = Content::PlaceSpawnGroup(yard, plan); };
+        furnish = [this, plan = std::move(plan)](Node& yard) { group = Content::PlaceSpawnGroup(yard, plan); };
     }
 
     void BeginInPeace() {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/tutorial/Guides.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/ChestData.h"
@@ -59,16 +61,17 @@ TEST_F(HunterCargoTest, AFullCargoTakesOnlyPreciousThings) {
 
 TEST_F(HunterCargoTest, DeathSpillsEveryUnitOfTheCargo) {
     Begin();
-    const struct {
+    struct Spill {
         E_StackableItemType type;
         std::int64_t amount;
         std::size_t pieces;
         std::int64_t each;
         std::int64_t last;
-    } cases[] = {{Stackable_Gem, 3, 3, 1, 1},
-                 {Stackable_Rock, 7, 5, 1, 3},
-                 {Stackable_Wood, 12, 10, 1, 3},
-                 {Stackable_Gold, 57, 20, 2, 19}};
+    };
+    const auto cases = std::to_array<Spill>({{Stackable_Gem, 3, 3, 1, 1},
+                                             {Stackable_Rock, 7, 5, 1, 3},
+                                             {Stackable_Wood, 12, 10, 1, 3},
+                                             {Stackable_Gold, 57, 20, 2, 19}});
     for (const auto& spill : cases) {
         Wallet::AddStackableItem_Cargo(spill.type, spill.amount);
     }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/economy/Harvestables.h"
 #include "content/economy/Places.h"
 #include "data/currency/UserCurrencyManager.h"
@@ -20,16 +22,17 @@ TEST_F(HunterControlTest, HeFollowsTheDragAtOnceAndAtOneSpeed) {
     const float speed = Hunter().MoveSpeed() * 0.1f;  // Units a second for each point of the stat.
     constexpr Vec2 thumb{360.0f, 500.0f};
 
-    const struct {
+    struct Case {
         Vec2 drag;
         Vec3 way;
         float stride;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {{0, 10}, {}, 1.0f},
         {{60, 0}, Math::Right, 0.75f},
         {{0, -36}, -Math::Forward, 0.65f},
         {{-200, 0}, -Math::Right, 1.0f},
-    };
+    });
     for (const auto& [drag, way, stride] : cases) {
         SCOPED_TRACE(fmt::format("drag {} {}", drag.x, drag.y));
         const Vec3 from = Hunter().Position();

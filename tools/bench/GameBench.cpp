@@ -53,7 +53,7 @@ private:
                                      E_StackableItemType::Stackable_Rock};
 
     /// The rarest weapon of each category.
-    void Arm() {
+    static void Arm() {
         std::vector<const WeaponData*> rows = DataBase::GetValues<WeaponData>();
         std::ranges::stable_sort(rows, std::greater{}, &WeaponData::Rarity);
         WeaponManager::SetUnlockedSlotCount(SlotCount);

@@ -16,6 +16,7 @@ std::uint64_t Zentoria::Drive::AllocationCount() {
 // The address sanitizer needs its own operators to match every `new` with its `delete`.
 #ifndef __SANITIZE_ADDRESS__
 
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): these operators are what new and delete stand on, so only malloc is below.
 void* operator new(std::size_t size) {
     ++allocations;
     void* const memory = std::malloc(size > 0 ? size : 1);
@@ -32,5 +33,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
+
+// NOLINTEND(cppcoreguidelines-no-malloc)
 
 #endif

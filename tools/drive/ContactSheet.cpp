@@ -96,6 +96,7 @@ ContactSheet::ContactSheet(Session& session, std::string_view prefix)
 
 Bitmap ContactSheet::Draw(std::optional<double> seconds) {
     std::vector<Bitmap> cells;
+    cells.reserve(_templates.size() + _sprites.size());
     for (const std::string& path : _templates) {
         cells.push_back(DrawTemplate(path, seconds));
     }

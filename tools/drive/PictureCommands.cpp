@@ -1,3 +1,5 @@
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "drive/ContactSheet.h"
@@ -57,11 +59,11 @@ void Spawn(Session& session, const Arguments& arguments, Json&) {
     }
 }
 
-constexpr Command Commands[] = {
+constexpr auto Commands = std::to_array<Command>({
     {"shot", "FILE", 1, 1, Shot},
     {"sheet", "PREFIX FILE [SECONDS]", 2, 3, Sheet},
     {"spawn", "PATH [X Y Z]", 1, 4, Spawn},
-};
+});
 
 }  // namespace
 

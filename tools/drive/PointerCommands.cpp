@@ -1,3 +1,5 @@
+#include <array>
+
 #include "drive/Session.h"
 #include "drive/Walker.h"
 #include "drive/Widgets.h"
@@ -65,10 +67,14 @@ void Walk(Session& session, const Arguments& arguments, Json&) {
     }
 }
 
-constexpr Command Commands[] = {
-    {"tap", "NAME | X Y", 1, 2, Tap}, {"press", "X Y", 2, 2, Press}, {"move", "X Y", 2, 2, Move},
-    {"release", "", 0, 0, Release},   {"walk", "NAME", 1, 1, Walk},  {"type", "TEXT", 1, Command::AnyNumber, Type},
-};
+constexpr auto Commands = std::to_array<Command>({
+    {"tap", "NAME | X Y", 1, 2, Tap},
+    {"press", "X Y", 2, 2, Press},
+    {"move", "X Y", 2, 2, Move},
+    {"release", "", 0, 0, Release},
+    {"walk", "NAME", 1, 1, Walk},
+    {"type", "TEXT", 1, Command::AnyNumber, Type},
+});
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "data/currency/UserCurrencyManager.h"
@@ -128,11 +130,11 @@ void ReportStats(Session& session, const Arguments&, Json& answer) {
     answer["rss_mb"] = Rounded(static_cast<double>(Device::Current().MemoryInUse().residentBytes) / bytesPerMegabyte);
 }
 
-constexpr Command Commands[] = {
+constexpr auto Commands = std::to_array<Command>({
     {"state", "", 0, 0, ReportState},
     {"ui", "", 0, 0, ReportWidgets},
     {"stats", "", 0, 0, ReportStats},
-};
+});
 
 }  // namespace
 

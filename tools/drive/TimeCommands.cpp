@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/Loader.h"
 #include "drive/Session.h"
 #include "engine/scene/Application.h"
@@ -35,10 +37,13 @@ void MoveClock(Session& session, const Arguments& arguments, Json&) {
     session.MoveWallClock(arguments.Number(0));
 }
 
-constexpr Command Commands[] = {
-    {"ready", "", 0, 0, Ready},   {"wait", "SECONDS", 1, 1, Wait},       {"pause", "", 0, 0, Pause},
-    {"resume", "", 0, 0, Resume}, {"clock", "SECONDS", 1, 1, MoveClock},
-};
+constexpr auto Commands = std::to_array<Command>({
+    {"ready", "", 0, 0, Ready},
+    {"wait", "SECONDS", 1, 1, Wait},
+    {"pause", "", 0, 0, Pause},
+    {"resume", "", 0, 0, Resume},
+    {"clock", "SECONDS", 1, 1, MoveClock},
+});
 
 }  // namespace
 

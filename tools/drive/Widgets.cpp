@@ -1,5 +1,7 @@
 #include "drive/Widgets.h"
 
+#include <array>
+
 #include "drive/Command.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Graphic.h"
@@ -10,7 +12,7 @@ namespace Zentoria::Drive::Widgets {
 namespace {
 
 /// Fractions of a widget at which a finger tries it, the likeliest first.
-constexpr float Probes[] = {0.5f, 0.2f, 0.8f};
+constexpr std::array Probes = {0.5f, 0.2f, 0.8f};
 
 bool IsCalled(const Node& node, std::string_view name) {
     return name.ends_with(node.Name()) && ("/" + node.Path()).ends_with("/" + std::string(name));

@@ -44,9 +44,8 @@ bool Drive(const Session::Options& options) {
     return !session.HasFailed();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+/// Reads the command line and drives the game; a command line that asks for help, or is wrong, is answered instead.
+int Run(int argc, char** argv) {
     Session::Options options;
     CLI::App commandLine("Runs Zentoria without a window: one command a line in, one line of JSON out.",
                          "zentoria-drive");
@@ -60,9 +59,17 @@ int main(int argc, char** argv) {
         "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The screen [720x1280]");
     try {
         commandLine.parse(argc, argv);
-        return Drive(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         return commandLine.exit(error) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
+    return Drive(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "zentoria-drive: {}\n", error.what());
         return EXIT_FAILURE;

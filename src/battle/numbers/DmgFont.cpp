@@ -1,5 +1,7 @@
 #include "battle/numbers/DmgFont.h"
 
+#include <array>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -20,7 +22,7 @@ constexpr float LiftOnHunter = -11.0f;
 constexpr float LiftOfCritical = 20.0f;
 constexpr float SideScatter = 10.0f;
 // Rows a line apart; beside one another they clear a number of five glyphs.
-constexpr Vec2 Fan[] = {{0, 0}, {-80, 38}, {80, 38}, {0, 76}, {-80, 114}, {80, 114}};
+constexpr auto Fan = std::to_array<Vec2>({{0, 0}, {-80, 38}, {80, 38}, {0, 76}, {-80, 114}, {80, 114}});
 
 }  // namespace
 

@@ -48,7 +48,7 @@ void BuildingUpgradeView::Show(Callback<> onClose, ViewArgs datas) {
 void BuildingUpgradeView::Hide() {
     _controller.Hide();
     GetNode().SetActive(false);
-    _controller.ShowLobbyButtonViewOnboarding();
+    BuildingUpgradeViewHelper::ShowLobbyButtonViewOnboarding();
     std::exchange(_onClose, {})();
 }
 
@@ -91,7 +91,7 @@ void BuildingUpgradeView::RefreshView() {
     GO_IsMax->SetActive(isMax);
     GO_IsNotMax->SetActive(!isMax);
     GO_FrameBonfireLock->SetActive(!isMax && !_controller.IsUnderTechLevelLimit());
-    TMP_Bonfire->SetText(fmt::format("营地 LV{}", _controller.BonfireLevel() + 1));
+    TMP_Bonfire->SetText(fmt::format("营地 LV{}", BuildingUpgradeViewHelper::BonfireLevel() + 1));
 }
 
 }  // namespace Zentoria::ForBuilding

@@ -60,7 +60,7 @@ bool BuildingUpgradeViewHelper::IsUnderTechLevelLimit() const {
     return _buildingBase && GetCurLevel() < _buildingBase->GetLimitMaxLevel();
 }
 
-int BuildingUpgradeViewHelper::BonfireLevel() const {
+int BuildingUpgradeViewHelper::BonfireLevel() {
     return WorldManager::Instance().BonfireLevel();
 }
 

@@ -30,7 +30,7 @@ public:
     bool IsMaxLevel() const;
     /// Whether the bonfire's level allows another level.
     bool IsUnderTechLevelLimit() const;
-    int BonfireLevel() const;
+    static int BonfireLevel();
 
     std::vector<BuildingUpgradeInfo> TryGetBuildingUpgradeInfos() const;
     /// The price of the next level; null at the top level.
@@ -44,7 +44,7 @@ public:
 
     void SetInfoToastPosition(Vec3 position) { _infoToastPosition = position; }
     void SetOnboardingUIArrow(Vec3 position);
-    void ShowLobbyButtonViewOnboarding();
+    static void ShowLobbyButtonViewOnboarding();
 
 private:
     /// What stands in the way of the upgrade; empty when nothing does.

@@ -130,8 +130,7 @@ void ChestSpawner::OnPause(bool paused) {
 
 Routine ChestSpawner::Co_Register() {
     co_await WaitUntil([] {
-        return GameStarter::LoadFinished() &&
-               OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenWeaponInventory);
+        return GameStarter::LoadFinished() && OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenWeaponInventory);
     });
     const auto registered = ChestManager::RegistChestSpawner(_chestSpawnerKey);
     if (!registered) {

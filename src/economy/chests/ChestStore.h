@@ -20,7 +20,7 @@ public:
     const std::vector<CurrencyInfo>* GetUpgradeCostInfos(int curLevel) const override;
     void OnUpgradeLevel(int level) override;
 
-    void InsertBox();
+    static void InsertBox();
     void CheckBoxRevealReady();
     void ShowCompletedUI() { _canvas_BoxComplete->SetActive(true); }
     void HideCompletedUI() { _canvas_BoxComplete->SetActive(false); }

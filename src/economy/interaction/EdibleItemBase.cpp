@@ -65,7 +65,7 @@ void EdibleItemBase::SpitOut(Vec3 startPos, float spitPower, Callback<> onFinish
     const float distance = Random().Range(ShortestThrow * spitPower, LongestThrow * spitPower);
     const Vec3 landing = startPos + Math::FromHeading(Random().Range(0.0f, 360.0f)) * distance;
     SetInteractable(false);
-    StartArcTween(nullptr, startPos, nullptr, landing, [this, onFinishMovement] {
+    StartArcTween(nullptr, startPos, nullptr, landing, [this, onFinishMovement = std::move(onFinishMovement)] {
         SetInteractable(true);
         onFinishMovement();
     });

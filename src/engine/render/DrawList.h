@@ -63,14 +63,14 @@ public:
     enum class Fill : std::uint8_t { Plain, Atlas, Glyph, OwnTexture };
 
     struct PackedVertex {
-        Vec3 position;
-        Vec2 uv;
-        std::uint32_t color;
-        std::uint32_t outlineColor;
-        Fill fill;
-        std::uint8_t page;
-        std::uint8_t outlineWidth;  ///< 255 is `Font::MaxOutline`.
-        std::uint8_t additive;
+        Vec3 position{};
+        Vec2 uv{};
+        std::uint32_t color = 0;
+        std::uint32_t outlineColor = 0;
+        Fill fill = Fill::Plain;
+        std::uint8_t page = 0;
+        std::uint8_t outlineWidth = 0;  ///< 255 is `Font::MaxOutline`.
+        std::uint8_t additive = 0;
     };
 
     struct Batch {

@@ -54,7 +54,7 @@ void SmithyUpgradePopup::Show(Callback<> onClose, ViewArgs datas) {
 void SmithyUpgradePopup::Hide() {
     GetNode().SetActive(false);
     OnBoardingManager::Instance().HideUIArrow();
-    _helper.ShowLobbyButtonViewOnboarding();
+    BuildingUpgradeViewHelper::ShowLobbyButtonViewOnboarding();
     SoundManager::PlaySfx(SoundData::UI_Close);
     std::exchange(_onClose, {})();
 }

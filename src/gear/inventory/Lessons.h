@@ -23,10 +23,10 @@ inline bool Levelling() {
 }
 
 inline bool IsLevellingOpen() {
-    return OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenWeaponLevelUp);
+    return OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenWeaponLevelUp);
 }
 inline bool IsRecyclingOpen() {
-    return OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenWeaponRecycle);
+    return OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenWeaponRecycle);
 }
 
 /// Shows the guide arrow there for as long as the current step lasts.

@@ -25,7 +25,7 @@ public:
 
     void RefreshInventory();
     void UpdateTotalPower(std::int64_t totalPower);
-    void ShowInfoPopup();
+    static void ShowInfoPopup();
 
     bool IsEquipMode() const { return GO_EquipMode->IsActiveSelf(); }
     void ShowWeaponEquipMode(const std::shared_ptr<WeaponStatus>& selectWeapon);

@@ -12,7 +12,7 @@ void WeaponAcquireView::Show(Callback<> onClose, ViewArgs datas) {
     _onClose = std::move(onClose);
     _inputBlockCor.Stop();
     _hideCor.Stop();
-    _viewController.StartTimeStop();
+    WeaponAcquireViewController::StartTimeStop();
     _viewController.SetData(datas);
 
     IMG_IconWeapon->GetNode().SetLocalPose(Math::Zero, Math::Identity, Math::One);
@@ -28,7 +28,7 @@ void WeaponAcquireView::Hide() {
         return;
     }
     std::exchange(_onClose, {})();
-    _viewController.EndTimeStop();
+    WeaponAcquireViewController::EndTimeStop();
     _hideCor = StartRoutine(Co_Fly());
 }
 

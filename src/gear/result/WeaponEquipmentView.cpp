@@ -14,8 +14,10 @@
 
 namespace Zentoria::ForWeapon {
 
-void WeaponEquipmentView::Present(WeaponStatusPtr weapon, Callback<> onClose) {
-    const Callback<> showResult = [weapon, onClose] { ViewManager::ShowView<WeaponEquipmentView>(onClose, weapon); };
+void WeaponEquipmentView::Present(const WeaponStatusPtr& weapon, Callback<> onClose) {
+    const Callback<> showResult = [weapon, onClose = std::move(onClose)] {
+        ViewManager::ShowView<WeaponEquipmentView>(onClose, weapon);
+    };
     if (!WeaponManager::TrySaveFirstWeapon(weapon->WeaponId())) {
         showResult();
         return;
@@ -63,7 +65,7 @@ void WeaponEquipmentView::Show(Callback<> onClose, ViewArgs datas) {
     for (Node* part : {GO_Popup.Get(), GO_New.Get(), GO_Dimmed.Get(), &GetNode()}) {
         part->SetActive(true);
     }
-    SelectEquipSlot(_controller.GetMinDpsSlotIndex());
+    SelectEquipSlot(WeaponEquipmentViewController::GetMinDpsSlotIndex());
 
     _appearCor = StartRoutine(Co_Appear());
     _inputTimer.StartTimer(_maintainTime, {this, &WeaponEquipmentView::AllowInput});
@@ -183,7 +185,7 @@ void WeaponEquipmentView::OnClickEquip() {
         _remainCostItems = WeaponManager::GetRequireLevelCostRange(_gainWeaponInfo.MaxLevel(), earnedLevel);
         ExecuteEquip();
     };
-    _controller.ShowWarningSellPopup({this, exchangeWithRefund}, {});
+    WeaponEquipmentViewController::ShowWarningSellPopup({this, exchangeWithRefund}, {});
 }
 
 void WeaponEquipmentView::ExecuteEquip() {

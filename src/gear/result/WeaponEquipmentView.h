@@ -25,7 +25,7 @@ namespace Zentoria::ForWeapon {
 class WeaponEquipmentView : public UIBase, public IViewBase {
 public:
     /// Shows the weapon, after the card that introduces it if it is the player's first of its kind.
-    static void Present(std::shared_ptr<WeaponStatus> weapon, Callback<> onClose);
+    static void Present(const std::shared_ptr<WeaponStatus>& weapon, Callback<> onClose);
 
     void Init() override;
     void Release() override;

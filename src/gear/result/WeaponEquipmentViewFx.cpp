@@ -100,7 +100,7 @@ Routine WeaponEquipmentView::Co_Store() {
     SoundManager::PlaySfx(SoundData::UI_ThrowAndGet, StoreVolume);
     GO_Popup->SetActive(false);
     _storeAnimator->Play("Get");
-    _controller.LobbyButtonsEnable(true);
+    WeaponEquipmentViewController::LobbyButtonsEnable(true);
     co_await WaitUntil([this] { return !_storeAnimator->IsInState("Get"); });
     Hide();
 }

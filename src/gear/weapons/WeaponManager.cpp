@@ -1,5 +1,7 @@
 #include "gear/weapons/WeaponManager.h"
 
+#include <array>
+
 #include "data/currency/UserCurrencyManager.h"
 #include "data/currency/WeaponFormInfo.h"
 #include "data/save/SaveDataManager.h"
@@ -25,7 +27,7 @@ struct Stance {
     AnimationId move;
 };
 
-constexpr Stance Stances[] = {
+constexpr auto Stances = std::to_array<Stance>({
     {E_WeaponCategory::Dagger, "Idle_Dagger", "Move"},
     {E_WeaponCategory::Sword, "Idle_Sword", "Move"},
     {E_WeaponCategory::MorningStar, "Idle_Sword", "Move"},
@@ -36,11 +38,11 @@ constexpr Stance Stances[] = {
     {E_WeaponCategory::Bow, "Idle_Bow", "Move"},
     {E_WeaponCategory::AssultRifle, "Idle_AssultRifle", "Move_Gun"},
     {E_WeaponCategory::GatlingGun, "Idle_GatlingGun", "Move_Gun"},
-};
+});
 
 int StateOf(E_WeaponCategory category, AnimationId Stance::*state, std::string_view caller) {
-    const Stance* stance = std::ranges::find(Stances, category, &Stance::category);
-    if (stance == std::end(Stances)) {
+    const auto* stance = std::ranges::find(Stances, category, &Stance::category);
+    if (stance == Stances.end()) {
         Log::Error("[WeaponInfo.{}] 정의되지 않은 카테고리 입니다! : {}", caller, category);
         return -1;
     }

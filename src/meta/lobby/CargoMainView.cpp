@@ -24,7 +24,7 @@ void CargoMainView::Init() {
     UserCurrencyManager::ReCalculateCurCargoAmount();
     _cargoBarUI->Init(UserCurrencyManager::CargoItemList(), UserCurrencyManager::MaxCargo());
     _cargoItemListUI->Init(UserCurrencyManager::CargoItemList());
-    SetCargoVisible(OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenCargo));
+    SetCargoVisible(OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenCargo));
     RefreshAutoHuntingVisible();
     SetSubscribed(true);
 }

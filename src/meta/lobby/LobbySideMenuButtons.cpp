@@ -1,5 +1,7 @@
 #include "meta/lobby/LobbySideMenuButtons.h"
 
+#include <array>
+
 #include "battle/AbilityManager.h"
 #include "battle/abilities/AbilityPopupView.h"
 #include "data/currency/UserCurrencyManager.h"
@@ -37,16 +39,16 @@ struct Feature {
     std::string_view lockedText;  ///< What to build in order to get it.
 };
 
-constexpr Feature Features[] = {
+constexpr auto Features = std::to_array<Feature>({
     {ButtonType::Ability, E_OpenContentsType::OpenAbility, "建造营地！"},
     {ButtonType::Weapon, E_OpenContentsType::OpenWeaponInventory, "建造一个宝箱屋！"},
     {ButtonType::Gacha, E_OpenContentsType::OpenGacha, "建造铁匠铺！"},
     {ButtonType::Costume, E_OpenContentsType::OpenCostume, "建造服装店！"},
     {ButtonType::Temp_1, E_OpenContentsType::None, "建造一个工会！"},
-};
+});
 
 bool IsOpen(E_OpenContentsType contents) {
-    return OnBoardingManager::Instance().IsOpenedType(contents);
+    return OnBoardingManager::IsOpenedType(contents);
 }
 
 }  // namespace
@@ -266,7 +268,7 @@ Routine LobbySideMenuButtons::Co_OpenGacha(WeaponStatusPtr weapon) {
     _gachaAnim->Play("Pound");
     co_await NextFrame();
     co_await WaitUntil([this] { return !_gachaAnim->IsInState("Pound"); });
-    WeaponEquipmentView::Present(std::move(weapon), ShowAgain());
+    WeaponEquipmentView::Present(weapon, ShowAgain());
 }
 
 void LobbySideMenuButtons::OpenContents(ButtonType type, bool isOpen) {

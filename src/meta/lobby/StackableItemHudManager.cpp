@@ -22,11 +22,10 @@ void StackableItemHudManager::Init() {
         Log::Error("StackableItemHud 의 Prefab 이 없습니다! : 경로={}", PATH_HUD);
     }
 
-    const OnBoardingManager& tutorial = OnBoardingManager::Instance();
-    if (tutorial.IsOpenedType(E_OpenContentsType::OpenAbility)) {
+    if (OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenAbility)) {
         ShowHud(E_StackableItemType::Stackable_Gold);
     }
-    if (tutorial.IsOpenedType(E_OpenContentsType::OpenWeaponInventory)) {
+    if (OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenWeaponInventory)) {
         ShowHud(E_StackableItemType::Stackable_Gem);
     }
     for (const bool precious : {false, true}) {

@@ -21,7 +21,7 @@ public:
     E_QuestProgressState State() const { return _state; }
 
     void OnPlayerEnter();
-    void OnPlayerExit();
+    static void OnPlayerExit();
 
     void OnReadyQuest() { SetState(E_QuestProgressState::Ready); }
     void OnActivatedQuest() { SetState(E_QuestProgressState::Active); }

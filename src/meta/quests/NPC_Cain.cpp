@@ -27,7 +27,7 @@ void NPC_Cain::Start() {
 
 Routine NPC_Cain::Co_Start() {
     co_await WaitUntil(&GameStarter::LoadFinished);
-    if (OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenAbility)) {
+    if (OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenAbility)) {
         MoveToBonfire();
     } else {
         OnBoardingManager::OnChangeTutoProgress += {this, &NPC_Cain::UpdateTutoProgress};

@@ -85,7 +85,7 @@ QuestInstance::QuestInstance(const QuestData& data, std::int64_t progression)
       _rewardTypeIcon(RewardIcon(data)) {}
 
 std::string QuestInstance::GetDescText_FilledWithConditions() const {
-    const std::string text = Strings::Replace(Desc(), "{0}", std::to_string(Condition_Count()));
+    std::string text = Strings::Replace(Desc(), "{0}", std::to_string(Condition_Count()));
     if (Condition_Type() == E_GlobalEventType::Build_SpecificBuilding) {
         if (const auto* building = DataBase::Get<BuildingData>(Condition_Param())) {
             return Strings::Replace(text, "{1}", building->Name);

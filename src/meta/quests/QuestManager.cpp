@@ -174,7 +174,7 @@ void QuestManager::UpdateEventCount(E_GlobalEventType type, const IEventParam& p
     }
 }
 
-bool QuestManager::TryCompleteQuest(QuestInstancePtr instance, Vec3 rewardSpreadPos) {
+bool QuestManager::TryCompleteQuest(const QuestInstancePtr& instance, Vec3 rewardSpreadPos) {
     if (!instance || !instance->IsAchieved()) {
         return false;
     }

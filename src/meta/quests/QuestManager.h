@@ -34,7 +34,7 @@ public:
     static QuestInstancePtr ReceiveQuest(int questId);
     static void UpdateEventCount(E_GlobalEventType type, const IEventParam& param);
     /// False unless it is achieved. The reward flies in from `rewardSpreadPos`, if that is not zero.
-    static bool TryCompleteQuest(QuestInstancePtr instance, Vec3 rewardSpreadPos = {});
+    static bool TryCompleteQuest(const QuestInstancePtr& instance, Vec3 rewardSpreadPos = {});
     static bool TryCompleteQuest(int questId, Vec3 rewardSpreadPos = {});
 
     static QuestInstancePtr GetActiveQuestInstance(int questId) { return _activeQuestInstance.ValueOr(questId); }

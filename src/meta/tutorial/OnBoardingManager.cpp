@@ -123,7 +123,7 @@ void OnBoardingManager::TryOpenContents(E_OpenContentsType contentsType, bool va
     ReserveSave();
 }
 
-bool OnBoardingManager::IsOpenedType(E_OpenContentsType openType) const {
+bool OnBoardingManager::IsOpenedType(E_OpenContentsType openType) {
     return _saveData && _saveData->IsOpenTypes.ValueOr(openType);
 }
 

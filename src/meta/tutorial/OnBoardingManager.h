@@ -71,7 +71,7 @@ public:
     // The menus
 
     void TryOpenContents(E_OpenContentsType contentsType, bool value = true);
-    bool IsOpenedType(E_OpenContentsType openType) const;
+    static bool IsOpenedType(E_OpenContentsType openType);
     /// The action gets the new state whenever that changes.
     void AddOpenAction(E_OpenContentsType openType, Callback<bool> action) {
         _openActions[openType] += std::move(action);

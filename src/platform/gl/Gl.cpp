@@ -11,11 +11,16 @@ namespace Platform::Gl {
 
 namespace {
 
-constexpr std::pair<const char*, Unit> Samplers[] = {
-    {"uAtlas", Unit::Atlas},       {"uOwnTexture", Unit::OwnTexture}, {"uPieces", Unit::Pieces},
-    {"uVertices", Unit::Vertices}, {"uShadowMap", Unit::ShadowMap},   {"uColor", Unit::Color},
-    {"uOutlined", Unit::Outlined}, {"uDepth", Unit::Depth},
-};
+constexpr auto Samplers = std::to_array<std::pair<const char*, Unit>>({
+    {"uAtlas", Unit::Atlas},
+    {"uOwnTexture", Unit::OwnTexture},
+    {"uPieces", Unit::Pieces},
+    {"uVertices", Unit::Vertices},
+    {"uShadowMap", Unit::ShadowMap},
+    {"uColor", Unit::Color},
+    {"uOutlined", Unit::Outlined},
+    {"uDepth", Unit::Depth},
+});
 
 using InfoLog = std::array<char, 2048>;
 

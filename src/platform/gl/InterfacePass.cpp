@@ -1,5 +1,7 @@
 #include "platform/gl/InterfacePass.h"
 
+#include <array>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Platform {
@@ -17,13 +19,18 @@ struct Attribute {
     std::size_t offset;
 };
 
-constexpr Attribute Attributes[] = {
+constexpr auto Attributes = std::to_array<Attribute>({
     {3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position)},
     {2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv)},
     {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color)},
     {4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, outlineColor)},
     {4, GL_UNSIGNED_BYTE, GL_FALSE, offsetof(Vertex, fill)},
-};
+});
+
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own way to pass an offset
+}
 
 template <class T>
 void Stream(GLenum kind, GLuint buffer, const std::vector<T>& data) {
@@ -40,7 +47,7 @@ InterfacePass::InterfacePass(TextureStore& textures) : _textures(textures) {
     for (const Attribute& attribute : Attributes) {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.normalised, sizeof(Vertex),
-                              reinterpret_cast<const void*>(attribute.offset));
+                              BufferOffset(attribute.offset));
     }
 }
 
@@ -75,7 +82,7 @@ void InterfacePass::Draw(const DrawList& list, DrawList::Space space, const Draw
             Gl::Bind(Gl::Unit::OwnTexture,
                      batch.ownTexture != nullptr ? GLuint{_textures.Own(*batch.ownTexture).texture} : 0);
             glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint32_t)));
+                           BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
         }
     }
 }

@@ -169,7 +169,7 @@ void AdManager::ShowInterstitialByCondition(Callback<> callback, std::string_vie
     const std::string name(placement.empty() ? DefaultPlacement : placement);
     AnalyticsSender::AdsInterstitialEvent().Start(name);
     SendFunnelStep(ADFN_ISC_6_TRY);
-    const auto onOver = [callback, name](bool wasShown) {
+    const auto onOver = [callback = std::move(callback), name](bool wasShown) {
         if (wasShown) {
             SendFunnelStep(ADFN_ISC_E);
             AnalyticsSender::AdsInterstitialEvent().Show(name);

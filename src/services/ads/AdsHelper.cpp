@@ -67,7 +67,7 @@ void RewardedVideo::_ShowRewardedVideo(const std::string& placement, Callback<bo
         return;
     }
 
-    const auto onOver = [&log, placement, doneCallback](AdManager::Code code) {
+    const auto onOver = [&log, placement, doneCallback = std::move(doneCallback)](AdManager::Code code) {
         log.Callback("AdManager.ShowRewardedVideo", fmt::format("result: {}", code));
         log.End("placement: " + placement);
         const bool isEarned = code == AdManager::Code::REWARED;

@@ -1,5 +1,7 @@
 #include "services/analytics/GameAnalyticsHandlers.h"
 
+#include <array>
+
 #include "foundation/Quillfen.h"
 #include "services/analytics/AnalyticsSender.h"
 #include "services/kits/Kits.h"
@@ -27,7 +29,7 @@ struct AdRule {
     }
 };
 
-constexpr AdRule AdRules[] = {
+constexpr auto AdRules = std::to_array<AdRule>({
     {AdStep::Click, AdAction::Clicked, true, true, false},
     {AdStep::Loaded, AdAction::Loaded, true, true, true},
     {AdStep::Show, AdAction::Show, false, true, true},
@@ -36,13 +38,13 @@ constexpr AdRule AdRules[] = {
     {AdStep::FailedToStart, AdAction::FailedShow, true, true, true},
     {AdStep::FailedToShow, AdAction::FailedShow, true, true, true},
     {AdStep::FailedToComplete, AdAction::FailedShow, false, false, true},
-};
+});
 
 void SendAdEvent(AdType type, const AdEvent& event) {
     const std::string_view family = type == AdType::RewardedVideo ? "Rewarded" : Enum::Name(type);
     DebugLogger::Log(fmt::format("{}EventHandler_GameAnalytics", family), Enum::Name(event.step), event.Describe());
-    const AdRule* rule = std::ranges::find(AdRules, event.step, &AdRule::step);
-    if (rule == std::end(AdRules) || !rule->Covers(type)) {
+    const auto* rule = std::ranges::find(AdRules, event.step, &AdRule::step);
+    if (rule == AdRules.end() || !rule->Covers(type)) {
         return;
     }
     GameEvents::Ad ad{rule->action, type, AnalyticsSender::ADS_SDK_NAME, event.subject};
@@ -93,11 +95,18 @@ void SendStageFunnel(const StageRef& stage, EFunnelAction action, std::string_vi
 
 GameEvents::AdError GameAnalyticHelper::GetAdError(const ErrorInfo& info) {
     using enum GameEvents::AdError;
-    constexpr std::pair<int, GameEvents::AdError> kinds[] = {
-        {508, InternalError},    {509, NoFill},           {510, InternalError},   {520, Offline},
-        {524, UnableToPrecache}, {526, UnableToPrecache}, {1022, InvalidRequest}, {1023, InvalidRequest},
-        {1036, InvalidRequest},  {1037, InvalidRequest},
-    };
+    constexpr auto kinds = std::to_array<std::pair<int, GameEvents::AdError>>({
+        {508, InternalError},
+        {509, NoFill},
+        {510, InternalError},
+        {520, Offline},
+        {524, UnableToPrecache},
+        {526, UnableToPrecache},
+        {1022, InvalidRequest},
+        {1023, InvalidRequest},
+        {1036, InvalidRequest},
+        {1037, InvalidRequest},
+    });
     for (const auto& [code, kind] : kinds) {
         if (info.ErrorFromType == EErrorFromType::MaxSdk && info.ErrorCode == code) {
             return kind;

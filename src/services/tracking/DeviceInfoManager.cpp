@@ -38,12 +38,13 @@ void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
     SaveInfo();
 
     if (!service.empty() && (CountryCode().empty() || CountryCode() == UnknownCountry)) {
-        Workers::Start([address = service + "/country", onInitialized](std::stop_token stop) {
-            FetchCountry(address, stop);
-            if (onInitialized && !stop.stop_requested()) {
-                onInitialized();
-            }
-        });
+        Workers::Start(
+            [address = service + "/country", onInitialized = std::move(onInitialized)](const std::stop_token& stop) {
+                FetchCountry(address, stop);
+                if (onInitialized && !stop.stop_requested()) {
+                    onInitialized();
+                }
+            });
     } else if (onInitialized) {
         onInitialized();
     }

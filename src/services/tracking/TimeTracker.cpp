@@ -34,10 +34,11 @@ void TimeTracker::Stop() {
     Save();
 }
 
-void TimeTracker::TrackSessionTime(std::stop_token stop) {
-    do {
+void TimeTracker::TrackSessionTime(const std::stop_token& stop) {
+    Tick();
+    while (Workers::Sleep(stop, TickLength.TotalSeconds())) {
         Tick();
-    } while (Workers::Sleep(stop, TickLength.TotalSeconds()));
+    }
 }
 
 Routine TimeTracker::Co_TrackSessionTime() {

@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    void TrackSessionTime(std::stop_token stop);
+    void TrackSessionTime(const std::stop_token& stop);
     Engine::Routine Co_TrackSessionTime();
     void Tick();
     void Save();

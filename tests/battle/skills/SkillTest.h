@@ -23,7 +23,7 @@ protected:
     static void Toughen(CharacterBase& unit);
 
     /// A rooted enemy that does not attack, with that gap between its body and the hunter's.
-    Enemy& Dummy(float gap, std::string_view key = "CH1_Slime_2");
+    static Enemy& Dummy(float gap, std::string_view key = "CH1_Slime_2");
     /// Ends whatever is under way, so that the next case starts afresh.
     void Dismiss(Enemy& enemy);
 

@@ -95,7 +95,7 @@ void BuildIcons(Node& root) {
 
 /// Set ZENTORIA_SHOTS to a folder to get pictures of the gallery.
 class InterfaceKitTest : public testing::Test {
-protected:
+public:
     InterfaceKitTest() {
         _session.RunFrames();
         for (Node* root : Scenes::Roots()) {
@@ -108,6 +108,7 @@ protected:
         std::filesystem::remove_all(_folder);
     }
 
+protected:
     GalleryView& Open(void (*build)(Node&)) {
         Node& root = Template("View", build).Instantiate(_canvas);
         _session.RunSeconds(0.5);

@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 
 #include "data/SaveTest.h"
@@ -125,7 +126,7 @@ TEST_F(SaveFormat, MissingAndOddMembersReadAsTheirStandIns) {
         std::string stored;
         std::string rewritten;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"save_currency", R"({"stack":"{}"})", NewGame.at("save_currency")},
         {"save_currency",
          R"({"gold":" +12 ", "gem":"9223372036854775808", "lv":"-3", "exp":"-50", "stack":"{\"-1\":5,\"10\":7}",
@@ -147,7 +148,7 @@ TEST_F(SaveFormat, MissingAndOddMembersReadAsTheirStandIns) {
         {"save_onboarding", "{}", R"({"flag":"{}", "tuto":"0", "openTypes":"{}"})"},
         {"save_chest", R"({"o_list":"[]", "c_list":"{}"})", NewGame.at("save_chest")},
         {"save_costume", R"({"o_list":"{}"})", NewGame.at("save_costume")},
-    };
+    });
     for (const Case& each : cases) {
         WriteDocument(each.record, each.stored);
         Reopen();
@@ -178,7 +179,7 @@ TEST_F(SaveFormat, AResetEmptiesTheFilesAndIsNotQuiteANewGame) {
 TEST_F(SaveFormat, ADamagedFileCostsOnlyItself) {
     const auto encode = &ExtensionMethod::EncodeToBase64;
     const std::string whole = encode(Played.at("save_currency"));
-    const std::pair<std::string, std::string> cases[] = {
+    const auto cases = std::to_array<std::pair<std::string, std::string>>({
         {"save_currency", whole.substr(0, 101)},
         {"save_currency", whole.substr(0, 104)},
         {"save_currency", std::string(whole.size(), '\0')},
@@ -193,7 +194,7 @@ TEST_F(SaveFormat, ADamagedFileCostsOnlyItself) {
         {"save_chest", encode(R"({"max_sc":"4", "o_list":"[7]", "c_list":"{}"})")},
         {"save_weap", encode(R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}")},
         {"save_event", encode(R"({"evs":")" + std::string(200'000, '[') + R"("})")},
-    };
+    });
     for (const auto& [record, bytes] : cases) {
         SCOPED_TRACE(ExtensionMethod::DecodeFromBase64(bytes).value_or("(not Base64)").substr(0, 80));
         Write(Played);
@@ -223,9 +224,10 @@ TEST_F(SaveFormat, AnUnreadableFileDoesNotReplaceAnEarlierOneThatWasKeptAside) {
 
 TEST_F(SaveFormat, NoMutationOfADocumentGetsPastTheReader) {
     constexpr int rounds = 150;
-    const std::string_view splices[] = {"\"",    "\\\"",    "\\",   "{",      "}",    "[",    "]",
-                                        ",",     ":",       "-",    ".",      "null", "true", "99999999999999999999",
-                                        "1e999", "\\ud800", "\xFF", {"\0", 1}};
+    using namespace std::string_view_literals;
+    const std::array splices = {R"(")"sv,  R"(\")"sv,     R"(\)"sv, "{"sv, "}"sv,    "["sv,    "]"sv,
+                                ","sv,     ":"sv,         "-"sv,    "."sv, "null"sv, "true"sv, "99999999999999999999"sv,
+                                "1e999"sv, R"(\ud800)"sv, "\xFF"sv, "\0"sv};
     Rng rng(1);
     const auto below = [&rng](std::size_t count) { return rng.Next() % count; };
 

@@ -1,3 +1,4 @@
+#include <array>
 #include <thread>
 
 #include "Zentoria.h"
@@ -20,7 +21,7 @@ using DataBaseTest = TableTest;
 
 void Package(std::string_view name, std::string text) {
     Resources::Register<TextAsset>(fmt::format("text/statics/{}", name),
-                                   [text] { return std::make_shared<TextAsset>(TextAsset{text}); });
+                                   [text = std::move(text)] { return std::make_shared<TextAsset>(TextAsset{text}); });
 }
 
 TEST_F(DataBaseTest, ALaterRowTakesTheEarlierOnesPlaceAndBadIdsAreNotIndexed) {
@@ -46,7 +47,7 @@ TEST_F(DataBaseTest, UnusableTextIsOneErrorLineAndNoRows) {
         DataBase::Parse<SoundData>(text);
         EXPECT_THAT(TakeErrors(), ElementsAre("Static - SoundData이 비어있습니다.")) << text;
     }
-    for (const char* text : {"", R"([{"key": 1}, {"key": "a"}, {"key": "cut)", "[{\"key\": 1}, {\"key\": \"a\\"}) {
+    for (const char* text : {"", R"([{"key": 1}, {"key": "a"}, {"key": "cut)", R"([{"key": 1}, {"key": "a\)"}) {
         DataBase::Parse<SoundData>(text);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("SoundData is not valid JSON"))) << text;
     }
@@ -142,7 +143,7 @@ TEST_F(ServerTablesTest, WithoutADatabaseThePackagedTablesLoad) {
 TEST_F(DataBaseTest, ATextWithoutATranslationIsItsKey) {
     using Statics::ExtensionMethod::Locale;
     DataBase::Parse<Statics::Locale>(R"([{"key": 1}, {"key": "Hello", "en": "Hi\\n{0}", "de": "Hallo"}])");
-    const std::string name[] = {"Kein"};
+    const auto name = std::to_array<std::string>({"Kein"});
     EXPECT_EQ(Locale("Hello", name), "Hi\nKein");
     EXPECT_EQ(Locale("Title_Shop"), "Title_Shop");
     App::SetLanguage(SystemLanguage::German);

@@ -159,12 +159,12 @@ TEST_F(ShippedTablesTest, EveryDrawHasSomethingToGive) {
         }
     }
     for (const int spawner : DataBase::GetIds<ChestSpawnerData>()) {
-        int index = 0;
-        do {
-            const ChestData* chest = ChestData::Get(ChestSpawnerData::GetNextChestID(spawner, index, index));
+        // Round the whole order, until it starts over.
+        for (int index = 0, next = -1; next != 0; index = next) {
+            const ChestData* chest = ChestData::Get(ChestSpawnerData::GetNextChestID(spawner, index, next));
             ASSERT_NE(chest, nullptr);
             EXPECT_THAT(rewardGroups, Contains(chest->RewardGroupId));
-        } while (index != 0);
+        }
     }
     EXPECT_NE(IngameRVData::GetRandomData(StringExtension::RemoteConfigToInt(RemoteConfig::INGAME_RV_GROUP), 1, 0),
               nullptr);

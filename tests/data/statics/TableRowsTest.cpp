@@ -1,3 +1,4 @@
+#include <array>
 #include <map>
 
 #include "Zentoria.h"
@@ -85,18 +86,19 @@ TEST_F(TableRowsTest, OfTwoRowsForOneThingTheFirstWins) {
 }
 
 TEST_F(TableRowsTest, AFaultyCostEntryIsSkippedWithoutShiftingTheOthers) {
-    const struct {
+    struct Case {
         const char* types;
         const char* amounts;
         std::vector<CurrencyInfo> costs;
         std::size_t errors;
-    } cases[] = {
+    };
+    const auto cases = std::to_array<Case>({
         {"Stackable_Gold, 10", "100,20", {{Stackable_Gold, 100}, {Stackable_Wood, 20}}, 0},
         {"stackable_gold,20", "100,20", {{Stackable_Rock, 20}}, 1},
         {"0,20", "2147483648,20", {{Stackable_Rock, 20}}, 0},
         {"Stackable_Gold", "100,20", {}, 1},
         {"", "", {}, 1},
-    };
+    });
     for (const auto& each : cases) {
         Give("BuildingLumberMillData",
              fmt::format(R"({{"id": 1, "UpgradeCostTypes": "{}", "UpgradeCostAmounts": "{}"}})", each.types,

@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "engine/core/DateTime.h"
@@ -51,16 +52,23 @@ TEST(MathTest, RandomIntegersExcludeTheTop) {
 }
 
 TEST(StringsTest, FormatsRoundHalvesAwayFromZeroOnSevenDigits) {
-    const std::pair<std::string, const char*> cases[] = {
-        {Strings::Fixed(1.125f, 2), "1.13"},       {Strings::Fixed(1.005f, 2), "1.01"},
-        {Strings::Fixed(9.999f, 2), "10.00"},      {Strings::Fixed(-2.5f, 0), "-3"},
-        {Strings::Fixed(-0.004f, 2), "0.00"},      {Strings::Fixed(0.005f, 2), "0.01"},
-        {Strings::Fixed(0.0f, 1), "0.0"},          {Strings::Fixed(123456789.0f, 0), "123456800"},
-        {Strings::UpToDecimals(1.501f, 2), "1.5"}, {Strings::UpToDecimals(0.0004f, 2), "0"},
-        {Strings::General(0.1f), "0.1"},           {Strings::General(1.5e7f), "1.5E+07"},
-        {Strings::General(0.0001), "0.0001"},      {Strings::General(0.00001), "1E-05"},
+    const auto cases = std::to_array<std::pair<std::string, const char*>>({
+        {Strings::Fixed(1.125f, 2), "1.13"},
+        {Strings::Fixed(1.005f, 2), "1.01"},
+        {Strings::Fixed(9.999f, 2), "10.00"},
+        {Strings::Fixed(-2.5f, 0), "-3"},
+        {Strings::Fixed(-0.004f, 2), "0.00"},
+        {Strings::Fixed(0.005f, 2), "0.01"},
+        {Strings::Fixed(0.0f, 1), "0.0"},
+        {Strings::Fixed(123456789.0f, 0), "123456800"},
+        {Strings::UpToDecimals(1.501f, 2), "1.5"},
+        {Strings::UpToDecimals(0.0004f, 2), "0"},
+        {Strings::General(0.1f), "0.1"},
+        {Strings::General(1.5e7f), "1.5E+07"},
+        {Strings::General(0.0001), "0.0001"},
+        {Strings::General(0.00001), "1E-05"},
         {Strings::Grouped(-123456), "-123,456"},
-    };
+    });
     for (const auto& [actual, expected] : cases) {
         EXPECT_EQ(actual, expected);
     }

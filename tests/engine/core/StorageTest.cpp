@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -77,10 +78,11 @@ TEST_F(StorageTest, FilesReplacedTogetherAreAllNewOrAllOld) {
 
 TEST_F(StorageTest, TwoThreadsReplacingOneFileLeaveOneWholeVersion) {
     const auto file = DataFolder() / "session";
-    const std::string versions[] = {std::string(100'000, 'a'), "b"};
+    const auto versions = std::to_array<std::string>({std::string(100'000, 'a'), "b"});
     std::atomic<int> failures = 0;
     {
         std::vector<std::jthread> writers;
+        writers.reserve(versions.size());
         for (const std::string& version : versions) {
             writers.emplace_back([&] {
                 for (int i = 0; i < 200; ++i) {

@@ -173,8 +173,10 @@ TEST_F(PhysicsTest, ContactsInARestlessCrowdMatchAnExhaustiveCheck) {
     Physics::SetLayersMeet(Layers::Default, other);
     std::mt19937 random;
     std::uniform_real_distribution<float> spread(-1.0f, 1.0f);
+    constexpr int Crowd = 40;
     std::vector<Node*> nodes;
-    for (int index = 0; index < 40; ++index) {
+    nodes.reserve(Crowd);
+    for (int index = 0; index < Crowd; ++index) {
         nodes.push_back(&Trigger(std::to_string(index), Vec3{spread(random), 0, spread(random)} * 4.0f));
     }
 

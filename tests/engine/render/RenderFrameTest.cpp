@@ -1,5 +1,7 @@
 #include "engine/render/RenderFrame.h"
 
+#include <array>
+
 #include "engine/core/Screen.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
@@ -36,10 +38,16 @@ protected:
 };
 
 TEST_F(RenderFrameTest, OnlyWhatReachesIntoTheViewIsDrawn) {
-    const std::pair<Vec3, bool> cases[] = {
-        {{0, 0, 0}, true},    {{6, 0, 0}, true},    {{6.3f, 0, 0}, false}, {{0, -10.4f, 0}, true},
-        {{0, -11, 0}, false}, {{0, 0, -12}, false}, {{0, 0, 400}, false},  {{NAN, 0, 0}, false},
-    };
+    const auto cases = std::to_array<std::pair<Vec3, bool>>({
+        {{0, 0, 0}, true},
+        {{6, 0, 0}, true},
+        {{6.3f, 0, 0}, false},
+        {{0, -10.4f, 0}, true},
+        {{0, -11, 0}, false},
+        {{0, 0, -12}, false},
+        {{0, 0, 400}, false},
+        {{NAN, 0, 0}, false},
+    });
     for (const bool isStatic : {false, true}) {
         for (const auto& [position, isSeen] : cases) {
             MeshRenderer& quad = AddQuad(position);
@@ -154,7 +162,7 @@ TEST_F(RenderFrameTest, PreviewAndInterfaceCamerasDoNotTakeOverTheScreen) {
 
 TEST(DrawListTest, OnlyASecondTextureOutsideTheAtlasBreaksABatch) {
     const Rect area{{0, 0}, {10, 10}};
-    const TexturePtr targets[] = {Texture::MakeTarget(8, 8), Texture::MakeTarget(8, 8)};
+    const auto targets = std::to_array<TexturePtr>({Texture::MakeTarget(8, 8), Texture::MakeTarget(8, 8)});
     DrawList list;
     list.AddRect(area, Sprite::Of(Sprite::Shape::Star)->GetTexture().get(), {});
     list.AddGlyph(Font::Current().GetGlyph(U'A'), {}, 20.0f, {});

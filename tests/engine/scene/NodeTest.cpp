@@ -60,7 +60,7 @@ TEST_F(NodeTest, TemplateValuesAreSetBeforeCreationAndAllAreCreatedBeforeAnyIsEn
     Template::Register("Things/a", [](Node& root) {
         root.Add<Probe>();
         root.AddChild("b").Add<Probe>();
-        calls.push_back("built");
+        calls.emplace_back("built");
     });
     Node& shelf = Node::Create("shelf");
     shelf.SetActive(false);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipRect.h"
@@ -59,8 +61,8 @@ TEST_F(RectTransformTest, ReparentingKeepsEitherTheWorldRectangleOrTheAnchoring)
 TEST_F(RectTransformTest, TheDesignedSizeFitsEveryShapeOfScreen) {
     auto& corner = Add(_canvas);
     corner.SetAnchors(Align::TopRight, Align::TopRight);
-    const std::pair<Vec2, Vec2> cases[] = {
-        {{1080, 2520}, {720, 1680}}, {{480, 640}, {960, 1280}}, {{360, 640}, {720, 1280}}};
+    const auto cases = std::to_array<std::pair<Vec2, Vec2>>(
+        {{{1080, 2520}, {720, 1680}}, {{480, 640}, {960, 1280}}, {{360, 640}, {720, 1280}}});
     for (const auto& [screen, canvas] : cases) {
         Screen::SetDisplaySize(Math::Truncate(screen.x), Math::Truncate(screen.y));
         RunFrames();
@@ -180,7 +182,7 @@ TEST_F(TextTest, KnownMarkupStylesLettersAndAnythingElseIsShown) {
     text.SetText("a<color=#FF0000>a<#00ff00>a</color>a</color><size=40>a</size>");
     const auto& vertices = text.GetMesh().vertices;
     ASSERT_EQ(vertices.size(), 5u * 4);
-    const std::uint32_t colors[] = {0xffffff, 0xff0000, 0x00ff00, 0xff0000, 0xffffff};
+    const auto colors = std::to_array<std::uint32_t>({0xffffff, 0xff0000, 0x00ff00, 0xff0000, 0xffffff});
     for (std::size_t letter = 0; letter < 5; ++letter) {
         EXPECT_EQ(vertices[letter * 4].color, Color::Hex(colors[letter])) << letter;
     }
@@ -247,12 +249,12 @@ TEST_F(InterfaceDrawingTest, AFilledImageCoversItsFraction) {
     auto& image = Add<Image>(_canvas);
     image.SetType(Image::Type::Filled);
     image.SetFillAmount(0.25f);
-    const std::pair<Image::Fill, Rect> cases[] = {
+    const auto cases = std::to_array<std::pair<Image::Fill, Rect>>({
         {Image::Fill::FromLeft, {{-50, -50}, {-25, 50}}},
         {Image::Fill::FromTop, {{-50, 25}, {50, 50}}},
         {Image::Fill::Clockwise, {{0, 0}, {50, 50}}},
         {Image::Fill::CounterClockwise, {{-50, 0}, {0, 50}}},
-    };
+    });
     for (const auto& [fill, covered] : cases) {
         image.SetFillMethod(fill);
         EXPECT_THAT(image.MeshBounds().min, IsNear(covered.min));

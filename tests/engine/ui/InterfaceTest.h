@@ -19,7 +19,7 @@ protected:
     }
 
     template <class T = Engine::RectTransform>
-    static T& Add(Engine::Node& parent, Vec2 size = {100.0f, 100.0f}, Vec2 position = {}) {
+    static T& Add(Engine::Node& parent, Engine::Vec2 size = {100.0f, 100.0f}, Engine::Vec2 position = {}) {
         Engine::Node& node = parent.AddChild("Widget");
         node.Add<Engine::RectTransform>().SetSize(size);
         node.GetRect()->SetAnchoredPosition(position);
@@ -28,13 +28,13 @@ protected:
 
     /// The same with a graphic that catches pointers.
     template <class T = Engine::Image>
-    static T& AddTarget(Engine::Node& parent, Vec2 size = {100.0f, 100.0f}, Vec2 position = {}) {
+    static T& AddTarget(Engine::Node& parent, Engine::Vec2 size = {100.0f, 100.0f}, Engine::Vec2 position = {}) {
         auto& image = Add<Engine::Image>(parent, size, position);
         image.SetPointerTarget(true);
         return image.GetNode().template GetOrAdd<T>();
     }
 
-    static void Tap(Vec2 pixel) {
+    static void Tap(Engine::Vec2 pixel) {
         Engine::Input::PointerDown(0, pixel);
         Engine::Input::PointerUp(0, pixel);
         RunFrames();

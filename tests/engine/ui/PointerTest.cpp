@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Button.h"
@@ -68,13 +70,13 @@ TEST_F(PointerTest, TheThreeSwitchesOfAGroupAreIndependentAndInherited) {
 
 TEST_F(PointerTest, ThePressedWidgetIsAlwaysReleasedButClickedOnlyUnderTheFinger) {
     auto& widget = AddTarget<Recorder>(_canvas);
-    const std::function<void()> endings[] = {
+    const auto endings = std::to_array<std::function<void()>>({
         [] {
             Input::PointerUp(7, {10, 10});
         },
         [] { Input::LoseFocus(); },
         [] { Application::SetPaused(Application::PauseReason::Background, true); },
-    };
+    });
     for (const auto& end : endings) {
         Input::PointerDown(7, Middle);
         RunFrames();

@@ -1,5 +1,7 @@
 #include "gear/weapons/WeaponStatus.h"
 
+#include <array>
+
 #include "data/SaveTest.h"
 #include "data/currency/ItemFormFillInfo.h"
 #include "data/currency/WeaponFormInfo.h"
@@ -18,13 +20,18 @@ TEST_F(WeaponRecords, DamageRoundsHalvesToEvenAndIsNeverBelowOne) {
         std::int64_t fixedAdd;
         std::int64_t dps;
     };
-    const Case cases[] = {
-        {1, E_Rarity::Magic, 0.05f, 2, 170},   {10, E_Rarity::Rare, -0.1f, 0, 1845},
-        {1, E_Rarity::Common, 0.0f, 0, 12},    {1, E_Rarity::Superior, 0.0f, 0, 18},
-        {1, E_Rarity::Common, -2.0f, 100, 88}, {-3, E_Rarity::Rare, 0.0f, 0, 250},
-        {4, E_Rarity::Rare, 0.0f, 0, 850},     {99, E_Rarity::Rare, 0.0f, 0, 2050},
-        {1, E_Rarity::Rare, 0.0f, -1000, 1},   {1, E_Rarity::Rare, 3e38f, 1, INT64_MAX},
-    };
+    const auto cases = std::to_array<Case>({
+        {1, E_Rarity::Magic, 0.05f, 2, 170},
+        {10, E_Rarity::Rare, -0.1f, 0, 1845},
+        {1, E_Rarity::Common, 0.0f, 0, 12},
+        {1, E_Rarity::Superior, 0.0f, 0, 18},
+        {1, E_Rarity::Common, -2.0f, 100, 88},
+        {-3, E_Rarity::Rare, 0.0f, 0, 250},
+        {4, E_Rarity::Rare, 0.0f, 0, 850},
+        {99, E_Rarity::Rare, 0.0f, 0, 2050},
+        {1, E_Rarity::Rare, 0.0f, -1000, 1},
+        {1, E_Rarity::Rare, 3e38f, 1, INT64_MAX},
+    });
     for (const Case& each : cases) {
         EXPECT_EQ(WeaponManager::CalculateDPS(each.level, each.rarity, each.addRate, each.fixedAdd), each.dps);
     }

@@ -1,5 +1,7 @@
 #include "drive/bot/Bot.h"
 
+#include <array>
+
 #include "battle/AbilityManager.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/AbilityLevelUpCostInfo.h"
@@ -35,9 +37,9 @@ constexpr int BonfireId = 1;
 constexpr int SmithyId = 3;
 constexpr int SubWeaponLag = 3;  ///< Levels.
 constexpr int TooManySpares = 5;
-constexpr E_AbilityType Abilities[] = {E_AbilityType::Power,       E_AbilityType::Hp,      E_AbilityType::Cargo,
-                                       E_AbilityType::AttackSpeed, E_AbilityType::HPRegen, E_AbilityType::Crit_Rate,
-                                       E_AbilityType::MoveSpeed};
+constexpr std::array Abilities = {E_AbilityType::Power,       E_AbilityType::Hp,      E_AbilityType::Cargo,
+                                  E_AbilityType::AttackSpeed, E_AbilityType::HPRegen, E_AbilityType::Crit_Rate,
+                                  E_AbilityType::MoveSpeed};
 
 /// A side quest comes first.
 QuestInstancePtr CurrentQuest() {
@@ -291,8 +293,7 @@ void Bot::Rearm() {
 }
 
 bool Bot::Improve() {
-    if (_session.Seconds() < _nextShopping ||
-        !OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenWeaponLevelUp)) {
+    if (_session.Seconds() < _nextShopping || !OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenWeaponLevelUp)) {
         return false;
     }
     _doing = "shopping";

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <nlohmann/json.hpp>
 
 #include "data/statics/QuestData.h"
@@ -76,10 +78,10 @@ void Monkey(Session& session, const Arguments& arguments, Json&) {
     }
 }
 
-constexpr Command Commands[] = {
+constexpr auto Commands = std::to_array<Command>({
     {"play", "quest ID | stage N | end | SECONDS", 1, 2, Play},
     {"monkey", "SECONDS", 1, 1, Monkey},
-};
+});
 
 }  // namespace
 

@@ -185,7 +185,7 @@ bool Bot::OpenChest() {
     for (const ChestStatusPtr& chest : ChestManager::OwnChestList()) {
         if (chest && chest->RevealFinishTimeTick <= DateTime::Now().ticks) {
             if (_legs.Approach(Scenes::FindFirst<ChestStore>()->BuildingRange().GetNode().Position(), 0.3f) ||
-                _legs.IsCovered()) {
+                Legs::IsCovered()) {
                 _legs.Stand(1.5);
                 if (!_hands.Tap(fmt::format("BTN_OpenChest{}", chest->SlotIndex))) {
                     // The screen opens only as he steps up to the counter.

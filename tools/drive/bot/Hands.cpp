@@ -1,5 +1,7 @@
 #include "drive/bot/Hands.h"
 
+#include <array>
+
 #include "data/statics/WeaponData.h"
 #include "drive/Session.h"
 #include "drive/Walker.h"
@@ -26,9 +28,9 @@ constexpr int MaxSwipes = 8;
 constexpr float ArrowReach = 40.0f;  ///< Pixels between an arrow's tip and its button.
 
 /// The ways out of a screen, the most rewarding first.
-constexpr std::string_view Exits[] = {"BTN_NextReward", "BTN_TakeRewards",     "BTN_Click",
-                                      "BTN_Confirm",    "BTN_EquipModeCancel", "BTN_CloseAd",
-                                      "BTN_Close",      "BTN_Dimmed",          "BTN_BgBlack"};
+constexpr auto Exits =
+    std::to_array<std::string_view>({"BTN_NextReward", "BTN_TakeRewards", "BTN_Click", "BTN_Confirm",
+                                     "BTN_EquipModeCancel", "BTN_CloseAd", "BTN_Close", "BTN_Dimmed", "BTN_BgBlack"});
 
 /// The active ones. Much quicker than a search of the whole scene.
 template <class T>

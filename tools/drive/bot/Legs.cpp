@@ -74,7 +74,7 @@ bool Legs::Approach(Vec3 goal, float reach) {
     return false;
 }
 
-bool Legs::IsCovered() const {
+bool Legs::IsCovered() {
     return !Widgets::PressPoint(Scenes::FindFirst<PlayerJoypad>(Node::Search::IncludeInactive)->GetNode());
 }
 

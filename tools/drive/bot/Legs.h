@@ -18,7 +18,7 @@ public:
     bool Approach(Vec3 goal, float reach);
     void Stand(double seconds);
     /// Whether a screen has opened over the joystick.
-    bool IsCovered() const;
+    static bool IsCovered();
     /// Whether there is a way, over at most one cliff down and one up.
     bool CanReach(Vec3 goal);
 

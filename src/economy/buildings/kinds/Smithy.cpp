@@ -71,7 +71,7 @@ void Smithy::OnUpgradePopupClosed() {
     CameraManager::SetCamera_InitState();
     UpgradePanel().Show();
     if (auto* menu = ViewManager::GetView<LobbySideMenuButtons>()) {
-        menu->UpdateVisibleSmithy(OnBoardingManager::Instance().IsOpenedType(E_OpenContentsType::OpenGachaSmithy));
+        menu->UpdateVisibleSmithy(OnBoardingManager::IsOpenedType(E_OpenContentsType::OpenGachaSmithy));
     }
 }
 
