@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Math.h"
@@ -26,13 +28,27 @@ struct Bounds {
 
     /// The box around this one after it has been moved, turned and scaled.
     Bounds Transformed(const Mat4& matrix) const {
+        // A column to a vector register: drawing asks this of every mesh in every frame.
+        using Lanes = float __attribute__((vector_size(16)));
+        using Bits = std::uint32_t __attribute__((vector_size(16)));
+        const auto column = [&matrix](int index) {
+            const Vec4& part = matrix[index];
+            return Lanes{part.x, part.y, part.z, part.w};
+        };
+        const auto magnitude = [](Lanes lanes) {
+            return std::bit_cast<Lanes>(std::bit_cast<Bits>(lanes) & 0x7fffffffu);
+        };
+
         const Vec3 center = Center();
         const Vec3 extents = Extents();
-        const Vec3 x(matrix[0]);
-        const Vec3 y(matrix[1]);
-        const Vec3 z(matrix[2]);
-        return Around(Vec3(matrix[3]) + x * center.x + y * center.y + z * center.z,
-                      glm::abs(x) * extents.x + glm::abs(y) * extents.y + glm::abs(z) * extents.z);
+        const Lanes x = column(0);
+        const Lanes y = column(1);
+        const Lanes z = column(2);
+        const Lanes middle = column(3) + x * center.x + y * center.y + z * center.z;
+        const Lanes reach = magnitude(x) * extents.x + magnitude(y) * extents.y + magnitude(z) * extents.z;
+        const Lanes low = middle - reach;
+        const Lanes high = middle + reach;
+        return {{low[0], low[1], low[2]}, {high[0], high[1], high[2]}};
     }
 };
 

@@ -60,21 +60,23 @@ std::array<DrawList::Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Colo
              {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color}}};
 }
 
-/// Packs the vertices of one paint, from a plane into a space.
+/// Packs the vertices of one paint, from a plane into a space. A quad's corners and indices come with a fixed count,
+/// for the letters of every text.
 class Packer {
 public:
     Packer(const DrawList::PackedVertex& pattern, const Rect& uv, const DrawList::Plane& plane)
-        : _pattern(pattern), _uv(uv), _plane(plane) {}
+        : _pattern(pattern), _uvMin(uv.min), _uvSize(uv.Size()), _plane(plane) {}
 
-    void Add(DrawList::Geometry& geometry, std::span<const DrawList::Vertex> vertices,
-             std::span<const std::uint16_t> indices) const {
+    template <std::size_t VertexCount, std::size_t IndexCount>
+    void Add(DrawList::Geometry& geometry, std::span<const DrawList::Vertex, VertexCount> vertices,
+             std::span<const std::uint16_t, IndexCount> indices) const {
         const std::size_t first = geometry.vertices.size();
         geometry.vertices.resize(first + vertices.size());
         DrawList::PackedVertex* packed = geometry.vertices.data() + first;
         for (const DrawList::Vertex& vertex : vertices) {
             *packed = _pattern;
             packed->position = _plane.right * vertex.position.x + _plane.up * vertex.position.y + _plane.origin;
-            packed->uv = _uv.min + vertex.uv * _uv.Size();
+            packed->uv = _uvMin + vertex.uv * _uvSize;
             packed->color = vertex.color.Pack();
             ++packed;
         }
@@ -89,7 +91,8 @@ public:
 
 private:
     DrawList::PackedVertex _pattern;
-    Rect _uv;
+    Vec2 _uvMin;
+    Vec2 _uvSize;
     const DrawList::Plane& _plane;
 };
 
@@ -134,7 +137,7 @@ void DrawList::AddQuads(std::span<const Vertex> corners, const Paint& paint) {
         if (_clip) {
             AddPolygon(corners.subspan(i, 4), brush);
         } else {
-            packer.Add(Current(), corners.subspan(i, 4), QuadHalves);
+            packer.Add(Current(), corners.subspan(i).first<4>(), std::span(QuadHalves));
         }
     }
 }

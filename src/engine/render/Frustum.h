@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/render/Bounds.h"
 #include "engine/render/Viewpoint.h"
@@ -17,8 +18,21 @@ public:
     bool Sees(const Bounds& bounds, Vec3 sweep = {}) const;
 
 private:
-    Vec3 _origin;
-    std::array<Vec4, 6> _planes;  ///< Facing inward, relative to the origin.
+    /// Four planes side by side, on any processor with vector registers.
+    using Lanes = float __attribute__((vector_size(16)));
+
+    /// The planes' parts, four to a vector. A spare lane is a plane that everything stands in front of.
+    struct Quartet {
+        Lanes x{};
+        Lanes y{};
+        Lanes z{};
+        Lanes w{1.0f, 1.0f, 1.0f, 1.0f};
+    };
+
+    Vec3 _origin{};
+    std::array<Vec4, 6> _planes{};  ///< Facing inward, relative to the origin.
+    /// The same planes, for the test of a box's centre, which settles nearly every box that drawing asks about.
+    std::array<Quartet, 2> _quartets{};
 };
 
 }  // namespace Engine

@@ -9,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr float ChunkSize = 8.0f;
+/// Chunks along a side of a region.
+constexpr int RegionSize = 4;
 
 /// How many renderers ahead the walk asks for the memory of a renderer, and half as many for that of its node: the
 /// renderers and nodes lie all over the heap, and waiting for each in turn would cost more than drawing them.
@@ -60,9 +62,15 @@ void RenderScene::Remove(Renderer& renderer) {
 void RenderScene::Draw(DrawQueue& queue) {
     FileNewcomers();
     DrawEach(_groups[Moving].members, queue);
-    for (const Group& chunk : std::span(_groups).subspan(FirstChunk)) {
-        if (!chunk.members.empty() && queue.SeesShadowOf(chunk.bounds)) {
-            DrawEach(chunk.members, queue);
+    for (const Region& region : _regions) {
+        if (!queue.SeesShadowOf(region.bounds)) {
+            continue;
+        }
+        for (const int index : region.chunks) {
+            const Group& chunk = _groups[index];
+            if (!chunk.members.empty() && queue.SeesShadowOf(chunk.bounds)) {
+                DrawEach(chunk.members, queue);
+            }
         }
     }
 }
@@ -77,13 +85,21 @@ void RenderScene::FileNewcomers() {
     for (Renderer* renderer : std::exchange(_groups[Unfiled].members, {})) {
         const Bounds bounds = renderer->WorldBounds();
         const Vec3 cell = bounds.Center() / ChunkSize;
-        const auto [chunk, isNew] = _groupOfChunk.try_emplace({Math::FloorToInt(cell.x), Math::FloorToInt(cell.z)},
-                                                              static_cast<int>(_groups.size()));
+        const std::pair<int, int> chunkCell{Math::FloorToInt(cell.x), Math::FloorToInt(cell.z)};
+        const auto [chunk, isNew] = _groupOfChunk.try_emplace(chunkCell, static_cast<int>(_groups.size()));
+        const std::pair<int, int> regionCell{Math::FloorToInt(cell.x / RegionSize),
+                                             Math::FloorToInt(cell.z / RegionSize)};
+        const auto [region, isNewRegion] = _regionOfChunk.try_emplace(regionCell, static_cast<int>(_regions.size()));
+        if (isNewRegion) {
+            _regions.emplace_back();
+        }
         if (isNew) {
             _groups.emplace_back();
+            _regions[region->second].chunks.push_back(chunk->second);
         }
         Join(*renderer, chunk->second);
         _groups[chunk->second].bounds.Include(bounds);
+        _regions[region->second].bounds.Include(bounds);
     }
 }
 

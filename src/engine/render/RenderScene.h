@@ -11,7 +11,8 @@ namespace Engine {
 class DrawQueue;
 class Renderer;
 
-/// Every enabled renderer. Static ones are grouped in square chunks of the ground, which are culled as a whole.
+/// Every enabled renderer. Static ones are grouped in square chunks of the ground, which are culled as a whole, and the
+/// chunks in square regions, which are culled before them.
 class RenderScene {
 public:
     static RenderScene& Current();
@@ -29,6 +30,11 @@ private:
         Bounds bounds;
     };
 
+    struct Region {
+        std::vector<int> chunks;  ///< Their groups.
+        Bounds bounds;            ///< Around all that was ever filed in it.
+    };
+
     static constexpr int Moving = 0;
     /// Static renderers wait here for the next picture, since they may be put in place after being enabled.
     static constexpr int Unfiled = 1;
@@ -39,6 +45,8 @@ private:
 
     std::vector<Group> _groups{FirstChunk};
     std::map<std::pair<int, int>, int> _groupOfChunk;
+    std::vector<Region> _regions;
+    std::map<std::pair<int, int>, int> _regionOfChunk;  ///< By the region's cell.
 };
 
 }  // namespace Engine
