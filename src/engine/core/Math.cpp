@@ -132,4 +132,17 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
             Vec4(position, 1.0f)};
 }
 
+Mat4 ComposeUnder(const Mat4& parent, Vec3 position, Quat rotation, Vec3 scale) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const Lanes x = ToLanes(parent[0]);
+    const Lanes y = ToLanes(parent[1]);
+    const Lanes z = ToLanes(parent[2]);
+    const auto axis = [&](int index) {
+        const Vec3 scaled = axes[index] * scale[index];
+        return FromLanes(x * scaled.x + y * scaled.y + z * scaled.z);
+    };
+    return {axis(0), axis(1), axis(2),
+            FromLanes(x * position.x + y * position.y + z * position.z + ToLanes(parent[3]))};
+}
+
 }  // namespace Engine::Math

@@ -198,6 +198,18 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
 /// Scale, then rotation, then translation.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+/// `parent * Compose(position, rotation, scale)`, for a parent that only moves, turns and scales, as every node's
+/// world matrix does. A node's world pose is worked out this way whenever it moves, so it is done with vectors.
+Mat4 ComposeUnder(const Mat4& parent, Vec3 position, Quat rotation, Vec3 scale);
+
+/// Four floats in one vector register, on any processor that has them: GCC's and Clang's vector extension.
+using Lanes = float __attribute__((vector_size(16)));
+inline Lanes ToLanes(const Vec4& vector) {
+    return Lanes{vector.x, vector.y, vector.z, vector.w};
+}
+inline Vec4 FromLanes(Lanes lanes) {
+    return {lanes[0], lanes[1], lanes[2], lanes[3]};
+}
 
 }  // namespace Math
 }  // namespace Engine

@@ -29,12 +29,9 @@ struct Bounds {
     /// The box around this one after it has been moved, turned and scaled.
     Bounds Transformed(const Mat4& matrix) const {
         // A column to a vector register: drawing asks this of every mesh in every frame.
-        using Lanes = float __attribute__((vector_size(16)));
+        using Math::Lanes;
         using Bits = std::uint32_t __attribute__((vector_size(16)));
-        const auto column = [&matrix](int index) {
-            const Vec4& part = matrix[index];
-            return Lanes{part.x, part.y, part.z, part.w};
-        };
+        const auto column = [&matrix](int index) { return Math::ToLanes(matrix[index]); };
         const auto magnitude = [](Lanes lanes) {
             return std::bit_cast<Lanes>(std::bit_cast<Bits>(lanes) & 0x7fffffffu);
         };

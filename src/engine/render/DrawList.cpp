@@ -53,6 +53,10 @@ Vec3 Apply(const Mat4& matrix, Vec3 point) {
     return Vec3(matrix[0]) * point.x + Vec3(matrix[1]) * point.y + Vec3(matrix[2]) * point.z + Vec3(matrix[3]);
 }
 
+std::uint8_t OutlineByte(float width) {
+    return Math::Truncate<std::uint8_t>(width / Font::MaxOutline * 255.0f);
+}
+
 std::array<DrawList::Vertex, 4> CornersOf(const Rect& rect, const Rect& uv, Color color) {
     return {{{rect.min, uv.min, color},
              {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color},
@@ -71,10 +75,10 @@ public:
     void Add(DrawList::Geometry& geometry, std::span<const DrawList::Vertex, VertexCount> vertices,
              std::span<const std::uint16_t, IndexCount> indices) const {
         const std::size_t first = geometry.vertices.size();
-        geometry.vertices.resize(first + vertices.size());
+        // Filled with the pattern at once, rather than with defaults that are then overwritten.
+        geometry.vertices.insert(geometry.vertices.end(), vertices.size(), _pattern);
         DrawList::PackedVertex* packed = geometry.vertices.data() + first;
         for (const DrawList::Vertex& vertex : vertices) {
-            *packed = _pattern;
             packed->position = _plane.right * vertex.position.x + _plane.up * vertex.position.y + _plane.origin;
             packed->uv = _uvMin + vertex.uv * _uvSize;
             packed->color = vertex.color.Pack();
@@ -157,6 +161,38 @@ void DrawList::AddGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color colo
     }
 }
 
+void DrawList::AddLetters(std::span<const Vertex> corners, std::span<const Texture* const> textures,
+                          const Paint& paint) {
+    const std::size_t count = std::min(textures.size(), corners.size() / 4);
+    if (count == 0) {
+        return;
+    }
+    // Letters in the atlas differ only in their page and place, so the rest of the brush is worked out once.
+    PackedVertex pattern{.outlineColor = paint.outlineColor.Pack(),
+                         .fill = Fill::Glyph,
+                         .outlineWidth = OutlineByte(paint.outlineWidth),
+                         .additive = paint.additive};
+    EnterBatch(nullptr);
+    for (std::size_t letter = 0; letter < count; ++letter) {
+        const std::span<const Vertex, 4> quad = corners.subspan(letter * 4).first<4>();
+        const std::optional<AtlasPlace>& place = textures[letter]->PlaceInAtlas();
+        if (!place) {
+            AddQuads(quad, {.texture = textures[letter],
+                            .isGlyph = true,
+                            .additive = paint.additive,
+                            .outlineColor = paint.outlineColor,
+                            .outlineWidth = paint.outlineWidth});
+            continue;
+        }
+        pattern.page = static_cast<std::uint8_t>(place->page);
+        if (_clip) {
+            AddPolygon(quad, {pattern, place->uv});
+        } else {
+            Packer(pattern, place->uv, _plane).Add(Current(), quad, std::span(QuadHalves));
+        }
+    }
+}
+
 void DrawList::Clear() {
     for (Geometry& geometry : _geometry) {
         geometry.vertices.clear();
@@ -175,13 +211,18 @@ DrawList::Brush DrawList::Prepare(const Paint& paint) {
             brush.pattern.fill = paint.isGlyph ? Fill::Glyph : Fill::Atlas;
             brush.pattern.page = static_cast<std::uint8_t>(place->page);
             brush.pattern.outlineColor = paint.outlineColor.Pack();
-            brush.pattern.outlineWidth = Math::Truncate<std::uint8_t>(paint.outlineWidth / Font::MaxOutline * 255.0f);
+            brush.pattern.outlineWidth = OutlineByte(paint.outlineWidth);
         } else {
             brush.pattern.fill = Fill::OwnTexture;
             ownTexture = paint.texture;
         }
     }
 
+    EnterBatch(ownTexture);
+    return brush;
+}
+
+void DrawList::EnterBatch(const Texture* ownTexture) {
     std::vector<Batch>& batches = Current().batches;
     if (!batches.empty() && batches.back().indexCount == 0) {
         batches.pop_back();
@@ -194,7 +235,6 @@ DrawList::Brush DrawList::Prepare(const Paint& paint) {
     } else if (ownTexture != nullptr) {
         batches.back().ownTexture = ownTexture;
     }
-    return brush;
 }
 
 /// Cut to the clip, which must be set.

@@ -57,6 +57,9 @@ public:
     /// without one, or each outline will bite into the letter before.
     void AddGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color color, Color outlineColor = Color::Clear(),
                   float outlineWidth = 0.0f);
+    /// A layer of a text: four corners a letter, and each letter in the glyph texture of the same index, which must
+    /// not be null. The paint's texture is not used. Costs much less a letter than a quad at a time.
+    void AddLetters(std::span<const Vertex> corners, std::span<const Texture* const> textures, const Paint& paint);
 
     // For the back end
 
@@ -106,6 +109,8 @@ private:
 
     Geometry& Current() { return _geometry[static_cast<std::size_t>(_space)]; }
     Brush Prepare(const Paint& paint);
+    /// Goes on with the last batch when it can, or starts another.
+    void EnterBatch(const Texture* ownTexture);
     void AddPolygon(std::span<const Vertex> corners, const Brush& brush);
 
     std::array<Geometry, 3> _geometry;

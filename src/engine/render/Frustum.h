@@ -18,8 +18,8 @@ public:
     bool Sees(const Bounds& bounds, Vec3 sweep = {}) const;
 
 private:
-    /// Four planes side by side, on any processor with vector registers.
-    using Lanes = float __attribute__((vector_size(16)));
+    /// Four planes side by side.
+    using Lanes = Math::Lanes;
 
     /// The planes' parts, four to a vector. A spare lane is a plane that everything stands in front of.
     struct Quartet {

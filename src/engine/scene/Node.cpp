@@ -304,10 +304,9 @@ void Node::MarkWorldStale() {
 }
 
 void Node::RefreshWorld() const {
-    _localToWorld = Math::Compose(_localPosition, _localRotation, _localScale);
-    if (_parent != nullptr) {
-        _localToWorld = _parent->LocalToWorld() * _localToWorld;
-    }
+    _localToWorld = _parent != nullptr
+                        ? Math::ComposeUnder(_parent->LocalToWorld(), _localPosition, _localRotation, _localScale)
+                        : Math::Compose(_localPosition, _localRotation, _localScale);
     _worldIsStale = false;
     ++_version;
 }

@@ -88,26 +88,33 @@ void Text::Draw(DrawList& list, Color tint) {
 
 void Text::DrawLayer(DrawList& list, Color tint, bool isOutline, float drop) {
     const std::vector<GraphicMesh::Vertex>& vertices = GetMesh().vertices;
+    const std::span letters = std::span(vertices).first(std::min(_quadTextures.size(), vertices.size() / 4) * 4);
     DrawList::Paint paint{.isGlyph = true};
+    if (!isOutline && tint == Color::White() && drop == 0.0f) {
+        list.AddLetters(letters, _quadTextures, paint);
+        return;
+    }
+    static std::vector<GraphicMesh::Vertex> corners;
+    corners.assign(letters.begin(), letters.end());
     if (isOutline) {
         paint.outlineColor = _outlineColor.WithAlpha(1.0f);
         paint.outlineWidth = _outlineWidth;
-    }
-    for (std::size_t quad = 0; quad < std::min(_quadTextures.size(), vertices.size() / 4); ++quad) {
-        std::array<GraphicMesh::Vertex, 4> corners;
-        for (std::size_t index = 0; index < corners.size(); ++index) {
-            GraphicMesh::Vertex& corner = corners[index];
-            corner = vertices[quad * 4 + index];
-            corner.position.y -= drop;
-            corner.color = corner.color * tint;
-            if (isOutline) {
-                // Outlines overlap and lie under the letters, so they fade sooner, or a fading text would darken.
-                corner.color = _outlineColor.WithAlpha(_outlineColor.a * corner.color.a * corner.color.a);
-            }
+        for (GraphicMesh::Vertex& corner : corners) {
+            // Outlines overlap and lie under the letters, so they fade sooner, or a fading text would darken.
+            const float alpha = corner.color.a * tint.a;
+            corner.color = _outlineColor.WithAlpha(_outlineColor.a * alpha * alpha);
         }
-        paint.texture = _quadTextures[quad];
-        list.AddQuads(corners, paint);
+    } else if (tint != Color::White()) {
+        for (GraphicMesh::Vertex& corner : corners) {
+            corner.color = corner.color * tint;
+        }
     }
+    if (drop != 0.0f) {
+        for (GraphicMesh::Vertex& corner : corners) {
+            corner.position.y -= drop;
+        }
+    }
+    list.AddLetters(corners, _quadTextures, paint);
 }
 
 void Text::BuildMesh(GraphicMesh& mesh) {

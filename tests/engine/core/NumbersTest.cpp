@@ -1,5 +1,6 @@
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
@@ -31,6 +32,20 @@ TEST(MathTest, RotationsAreLeftHandedAndReadBack) {
         EXPECT_THAT(Math::Slerp(Math::Forward, direction, 1.0f), IsNear(direction));
     }
     EXPECT_EQ(Math::LookRotation(Math::Zero), Math::Identity);
+}
+
+TEST(MathTest, APoseUnderAParentIsTheProductOfTheirMatrices) {
+    const Mat4 parent = Math::Compose({3, -1, 7}, Math::Euler(10, 120, -35), {2, 0.5f, 1});
+    for (const auto& [position, rotation, scale] : {std::tuple(Vec3(1, 2, 3), Math::Euler(0, 45, 0), Vec3(1)),
+                                                    std::tuple(Vec3(-4, 0, 0.5f), Math::Euler(80, -20, 170), Vec3(0)),
+                                                    std::tuple(Vec3(0), Math::Identity, Vec3(-1, 3, 0.25f))}) {
+        const Mat4 expected = parent * Math::Compose(position, rotation, scale);
+        const Mat4 composed = Math::ComposeUnder(parent, position, rotation, scale);
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_THAT(Vec3(composed[column]), IsNear(Vec3(expected[column]), 1e-5f)) << column;
+            EXPECT_EQ(composed[column].w, expected[column].w) << column;
+        }
+    }
 }
 
 TEST(MathTest, CurvesHoldTheirEnds) {
