@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine {
 
@@ -25,7 +30,20 @@ struct Color {
     constexpr Color Shaded(float factor) const { return {r * factor, g * factor, b * factor, a}; }
 
     /// Four clamped bytes, red in the lowest: the layout of vertex colours and pixels.
-    constexpr std::uint32_t Pack() const { return Byte(r) | Byte(g) << 8 | Byte(b) << 16 | Byte(a) << 24; }
+    constexpr std::uint32_t Pack() const {
+#if defined(__SSE2__)
+        if (!std::is_constant_evaluated()) {
+            // Every vertex of the interface is packed in every frame, so its four channels go at once. The maximum
+            // takes a NaN to 0, as the test of one channel does; the rounding is the same.
+            const __m128 clamped = _mm_min_ps(_mm_max_ps(_mm_setr_ps(r, g, b, a), _mm_setzero_ps()), _mm_set1_ps(1.0f));
+            const __m128i bytes =
+                _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+            const __m128i words = _mm_packs_epi32(bytes, bytes);
+            return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+        }
+#endif
+        return Byte(r) | Byte(g) << 8 | Byte(b) << 16 | Byte(a) << 24;
+    }
     static constexpr Color Unpack(std::uint32_t rgba) {
         const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255.0f; };
         return {channel(0), channel(8), channel(16), channel(24)};

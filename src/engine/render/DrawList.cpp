@@ -71,26 +71,47 @@ public:
     Packer(const DrawList::PackedVertex& pattern, const Rect& uv, const DrawList::Plane& plane)
         : _pattern(pattern), _uvMin(uv.min), _uvSize(uv.Size()), _plane(plane) {}
 
+    /// For the next glyph of the same paint.
+    void MoveTo(const AtlasPlace& place) {
+        _pattern.page = static_cast<std::uint8_t>(place.page);
+        _uvMin = place.uv.min;
+        _uvSize = place.uv.Size();
+    }
+
     template <std::size_t VertexCount, std::size_t IndexCount>
     void Add(DrawList::Geometry& geometry, std::span<const DrawList::Vertex, VertexCount> vertices,
              std::span<const std::uint16_t, IndexCount> indices) const {
-        const std::size_t first = geometry.vertices.size();
+        const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+        const std::size_t firstIndex = geometry.indices.size();
+        Grow(geometry, vertices.size(), indices.size());
+        Write(geometry.vertices.data() + first, vertices);
+        Number(geometry.indices.data() + firstIndex, first, indices);
+    }
+
+    /// Makes room for this many more, and counts the indices into the last batch.
+    void Grow(DrawList::Geometry& geometry, std::size_t vertexCount, std::size_t indexCount) const {
         // Filled with the pattern at once, rather than with defaults that are then overwritten.
-        geometry.vertices.insert(geometry.vertices.end(), vertices.size(), _pattern);
-        DrawList::PackedVertex* packed = geometry.vertices.data() + first;
+        geometry.vertices.insert(geometry.vertices.end(), vertexCount, _pattern);
+        geometry.indices.resize(geometry.indices.size() + indexCount);
+        geometry.batches.back().indexCount += static_cast<int>(indexCount);
+    }
+
+    template <std::size_t Count>
+    void Write(DrawList::PackedVertex* packed, std::span<const DrawList::Vertex, Count> vertices) const {
         for (const DrawList::Vertex& vertex : vertices) {
             packed->position = _plane.right * vertex.position.x + _plane.up * vertex.position.y + _plane.origin;
             packed->uv = _uvMin + vertex.uv * _uvSize;
+            packed->page = _pattern.page;
             packed->color = vertex.color.Pack();
             ++packed;
         }
-        const std::size_t firstIndex = geometry.indices.size();
-        geometry.indices.resize(firstIndex + indices.size());
-        std::uint32_t* packedIndex = geometry.indices.data() + firstIndex;
+    }
+
+    template <std::size_t Count>
+    static void Number(std::uint32_t* packed, std::uint32_t first, std::span<const std::uint16_t, Count> indices) {
         for (const std::uint16_t index : indices) {
-            *packedIndex++ = static_cast<std::uint32_t>(first) + index;
+            *packed++ = first + index;
         }
-        geometry.batches.back().indexCount += static_cast<int>(indices.size());
     }
 
 private:
@@ -163,17 +184,34 @@ void DrawList::AddGlyph(const Glyph& glyph, Vec2 pen, float fontSize, Color colo
 
 void DrawList::AddLetters(std::span<const Vertex> corners, std::span<const Texture* const> textures,
                           const Paint& paint) {
-    const std::size_t count = std::min(textures.size(), corners.size() / 4);
-    if (count == 0) {
+    textures = textures.first(std::min(textures.size(), corners.size() / 4));
+    if (textures.empty()) {
         return;
     }
     // Letters in the atlas differ only in their page and place, so the rest of the brush is worked out once.
-    PackedVertex pattern{.outlineColor = paint.outlineColor.Pack(),
-                         .fill = Fill::Glyph,
-                         .outlineWidth = OutlineByte(paint.outlineWidth),
-                         .additive = paint.additive};
+    const PackedVertex pattern{.outlineColor = paint.outlineColor.Pack(),
+                               .fill = Fill::Glyph,
+                               .outlineWidth = OutlineByte(paint.outlineWidth),
+                               .additive = paint.additive};
+    Packer packer(pattern, {}, _plane);
     EnterBatch(nullptr);
-    for (std::size_t letter = 0; letter < count; ++letter) {
+    const auto inAtlas = [](const Texture* texture) { return texture->PlaceInAtlas().has_value(); };
+    if (!_clip && std::ranges::all_of(textures, inAtlas)) {
+        // The usual case: room for all the letters at once.
+        Geometry& geometry = Current();
+        const auto first = static_cast<std::uint32_t>(geometry.vertices.size());
+        const std::size_t firstIndex = geometry.indices.size();
+        packer.Grow(geometry, textures.size() * 4, textures.size() * QuadHalves.size());
+        for (std::size_t letter = 0; letter < textures.size(); ++letter) {
+            packer.MoveTo(*textures[letter]->PlaceInAtlas());
+            const auto corner = static_cast<std::uint32_t>(letter * 4);
+            packer.Write(geometry.vertices.data() + first + corner, corners.subspan(corner).first<4>());
+            Packer::Number(geometry.indices.data() + firstIndex + letter * QuadHalves.size(), first + corner,
+                           std::span(QuadHalves));
+        }
+        return;
+    }
+    for (std::size_t letter = 0; letter < textures.size(); ++letter) {
         const std::span<const Vertex, 4> quad = corners.subspan(letter * 4).first<4>();
         const std::optional<AtlasPlace>& place = textures[letter]->PlaceInAtlas();
         if (!place) {
@@ -182,13 +220,13 @@ void DrawList::AddLetters(std::span<const Vertex> corners, std::span<const Textu
                             .additive = paint.additive,
                             .outlineColor = paint.outlineColor,
                             .outlineWidth = paint.outlineWidth});
-            continue;
-        }
-        pattern.page = static_cast<std::uint8_t>(place->page);
-        if (_clip) {
-            AddPolygon(quad, {pattern, place->uv});
+        } else if (_clip) {
+            PackedVertex placed = pattern;
+            placed.page = static_cast<std::uint8_t>(place->page);
+            AddPolygon(quad, {placed, place->uv});
         } else {
-            Packer(pattern, place->uv, _plane).Add(Current(), quad, std::span(QuadHalves));
+            packer.MoveTo(*place);
+            packer.Add(Current(), quad, std::span(QuadHalves));
         }
     }
 }

@@ -48,6 +48,26 @@ TEST(MathTest, APoseUnderAParentIsTheProductOfTheirMatrices) {
     }
 }
 
+TEST(ColorTest, PackingClampsAndRoundsEveryChannelAsAtCompileTime) {
+    constexpr std::array<std::pair<float, std::uint32_t>, 10> Channels{{{-1.0f, 0},
+                                                                        {NAN, 0},
+                                                                        {0.0f, 0},
+                                                                        {0.001f, 0},
+                                                                        {0.5f / 255.0f, 1},
+                                                                        {0.5f, 128},
+                                                                        {0.998f, 254},
+                                                                        {1.0f, 255},
+                                                                        {7.0f, 255},
+                                                                        {INFINITY, 255}}};
+    for (std::size_t i = 0; i < Channels.size(); ++i) {
+        const auto [value, byte] = Channels[i];
+        const auto [other, otherByte] = Channels[(i + 3) % Channels.size()];
+        EXPECT_EQ((Color{value, other, other, value}.Pack()), byte | otherByte << 8 | otherByte << 16 | byte << 24)
+            << value << " " << other;
+    }
+    static_assert(Color{0.5f, 2.0f, -3.0f, 0.998f}.Pack() == 0xFE00FF80);
+}
+
 TEST(MathTest, CurvesHoldTheirEnds) {
     EXPECT_EQ(Curve().Evaluate(0.5f), 0.0f);
     EXPECT_EQ(Curve::EaseIn().Evaluate(7.0f), 1.0f);
