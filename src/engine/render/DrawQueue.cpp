@@ -47,10 +47,15 @@ bool DrawQueue::SeesShadowOf(const Bounds& worldBounds) const {
 }
 
 void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material) {
+    if (material.color.a > 0.0f && material.cutoff < 1.0f) {
+        AddMesh(mesh, localToWorld, material, mesh.GetBounds().Transformed(localToWorld));
+    }
+}
+
+void DrawQueue::AddMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, const Bounds& bounds) {
     if (material.color.a <= 0.0f || material.cutoff >= 1.0f) {
         return;
     }
-    const Bounds bounds = mesh.GetBounds().Transformed(localToWorld);
     const bool solid = material.blend == Blend::Opaque && material.color.a >= 1.0f;
     const bool seen = Sees(bounds);
     const bool casts =
@@ -96,9 +101,9 @@ void DrawQueue::AddStreak(const Sprite& sprite, Vec3 center, Vec3 axis, float wi
 }
 
 void DrawQueue::Push(const Mesh& mesh, const Mat4& localToWorld, const Material& material) {
-    _pieces.push_back({&mesh, nullptr, localToWorld, material, false});
-    _pieces.back().matrix[3] -= Vec4(_setup.viewpoint.position, 0.0f);
-    _pieces.back().material.outline |= _setup.isIcon;
+    Element& piece = _pieces.emplace_back(&mesh, nullptr, localToWorld, material, false);
+    piece.matrix[3] -= Vec4(_setup.viewpoint.position, 0.0f);
+    piece.material.outline |= _setup.isIcon;
 }
 
 bool DrawQueue::PushSprite(const Sprite& sprite, const Mat4& localToWorld, Color color, Blend blend) {

@@ -44,6 +44,8 @@ public:
     bool SeesShadowOf(const Bounds& worldBounds) const;
 
     void AddMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material);
+    /// The same, for a caller that keeps the mesh's box in the world.
+    void AddMesh(const Mesh& mesh, const Mat4& localToWorld, const Material& material, const Bounds& worldBounds);
     /// The sprite on the unit square around the origin of the matrix's xy plane. Sprites are unlit and never opaque.
     void AddSprite(const Sprite& sprite, const Mat4& localToWorld, Color color, Blend blend = Blend::Alpha);
     /// The same, for what lies on the ground: under all that is translucent, by ascending order.

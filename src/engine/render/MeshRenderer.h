@@ -18,7 +18,14 @@ public:
     void Draw(DrawQueue& queue) const override;
 
 private:
+    /// The mesh's box in the world, worked out again only when the node or the mesh changes: most never move.
+    const Bounds& CachedWorldBounds() const;
+
     MeshPtr _mesh;
+    mutable Bounds _worldBounds;
+    mutable std::uint32_t _boundsNodeVersion = 0;
+    mutable std::uint64_t _boundsMeshSerial = 0;
+    mutable bool _boundsAreKnown = false;
 };
 
 }  // namespace Engine

@@ -58,6 +58,24 @@ TEST_F(RenderFrameTest, OnlyWhatReachesIntoTheViewIsDrawn) {
     }
 }
 
+TEST_F(RenderFrameTest, AMeshIsCulledWhereItIsNowAfterItOrItsParentMovesOrItChangesShape) {
+    Node& parent = Node::Create("Parent");
+    MeshRenderer& quad = AddQuad({0, 0, 0});
+    quad.GetNode().SetParent(&parent);
+    EXPECT_EQ(CountOpaque(), 1u);
+    quad.GetNode().SetLocalPosition({8, 0, 0});
+    EXPECT_EQ(CountOpaque(), 0u);
+    parent.SetPosition({-8, 0, 0});
+    EXPECT_EQ(CountOpaque(), 1u);
+    parent.SetLocalScale(0.1f);
+    EXPECT_EQ(CountOpaque(), 0u);
+    parent.SetPosition({-0.8f, 0, 0});
+    EXPECT_EQ(CountOpaque(), 1u);
+    quad.SetMesh(
+        Mesh::Make({{.position = {200, 0, 0}}, {.position = {201, 0, 0}}, {.position = {200, 1, 0}}}, {0, 1, 2}));
+    EXPECT_EQ(CountOpaque(), 0u);
+}
+
 TEST_F(RenderFrameTest, ARendererThatThrowsLeavesOutOnlyItself) {
     struct Faulty : Renderer {
         Bounds WorldBounds() const override { return Bounds::Around({}, Vec3(1.0f)); }

@@ -11,7 +11,7 @@ void LazyMeshRenderer::Draw(DrawQueue& queue) const {
         _mesh = std::exchange(_make, nullptr)();
     }
     if (_mesh) {
-        queue.AddMesh(*_mesh, Mat4(1.0f), GetMaterial());
+        queue.AddMesh(*_mesh, Mat4(1.0f), GetMaterial(), _mesh->GetBounds());
     }
 }
 

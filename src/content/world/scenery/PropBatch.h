@@ -24,6 +24,7 @@ public:
 
 private:
     std::vector<Item> _items;
+    std::vector<Bounds> _itemBounds;  ///< In the world, in the order of the items.
     Bounds _bounds;
 };
 
