@@ -140,6 +140,13 @@ TEST_F(RenderFrameTest, DifferentMeshesAndMaterialsDoNotAddDrawCalls) {
 TEST_F(RenderFrameTest, TranslucentThingsComeFromTheBackAfterTheGroundSprites) {
     AddQuad({1, 0, 1}, {.blend = Blend::Alpha});
     AddQuad({2, 0, 5}, {.color = Color::White().WithAlpha(0.5f)});
+    // Level with each other: in the order they came.
+    AddQuad({-1, 0, 3}, {.blend = Blend::Alpha});
+    AddQuad({-2, 0, 3}, {.blend = Blend::Alpha});
+    // Standing along the view, its centre just behind the eye.
+    MeshRenderer& along = AddQuad({0.5f, 0, -10.5f}, {.blend = Blend::Alpha});
+    along.GetNode().SetRotation(Math::Euler(0, 90, 0));
+    along.GetNode().SetLocalScale(40.0f);
     for (const auto& [x, order] : {std::pair(3, 1), std::pair(4, 0)}) {
         Node& node = Node::Create("Mark");
         node.SetPosition({x, -1, 0});
@@ -150,7 +157,7 @@ TEST_F(RenderFrameTest, TranslucentThingsComeFromTheBackAfterTheGroundSprites) {
     for (const auto& entry : view.Translucent().entries) {
         order.push_back(view.Pieces()[entry.piece].matrix[3].x);
     }
-    EXPECT_THAT(order, testing::ElementsAre(4, 3, 2, 1));
+    EXPECT_THAT(order, testing::ElementsAre(4, 3, 2, -1, -2, 1, 0.5f));
 }
 
 TEST_F(RenderFrameTest, WorldToScreenCountsFromTheLowerLeftAndSurvivesPointsBehind) {
