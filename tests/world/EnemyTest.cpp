@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "runtime/GlobalEventManager.h"
+#include "runtime/SO_ConfigData.h"
 #include "runtime/pools/EnemyFinder.h"
 #include "world/characters/enemies/EnemyElite.h"
 #include "world/hud/CharacterHUDBase.h"
@@ -83,23 +84,36 @@ TEST_F(EnemyTest, AKillPaysOnceAndTheSameObjectComesBackWhole) {
     EXPECT_TRUE(king.IsIdleState());
 }
 
-TEST_F(EnemyTest, UnderAHailOfHitsItFlashesOnlyNowAndThen) {
+TEST_F(EnemyTest, AHitDuringAFlashKeepsItLitUntilTheFlashTimeAfterTheLastHit) {
     BeginInPeace();
     Enemy& king = Spawn(EnemyData::CH1_Slime_Elite);
     king.OriginStat().SetMaxHp(1'000'000);
     king.ResetFullHp();
     const Renderer& body = *king.Skin().BodyRenderer();
     const Color own = body.Emission();
-    int flashed = 0;
-    constexpr int frames = 120;
-    for (int frame = 0; frame < frames; ++frame) {
-        king.Damaged(1, &Hunter(), false, true);
-        flashed += body.Emission() != own ? 1 : 0;
+    // The shipped flash is a few frames long; a longer one shows the restart clearly.
+    auto& config =
+        const_cast<SO_ConfigData&>(SO_ConfigData::Instance());  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    const float shipped = std::exchange(config.Enemy_Hit_FX_DurationTime, 0.1f);
+    const auto hit = [&] { king.Damaged(1, &Hunter(), false, true); };
+
+    hit();
+    Wait(0.05);
+    hit();
+    Wait(0.08);
+    EXPECT_NE(body.Emission(), own) << "The second hit started the wait again";
+    Wait(0.04);
+    EXPECT_EQ(body.Emission(), own);
+    config.Enemy_Hit_FX_DurationTime = shipped;
+    const double flash = shipped;
+
+    // A hail of hits keeps it lit throughout, and it is its own colour once they stop.
+    for (int frame = 0; frame < 60; ++frame) {
+        hit();
         Wait(1.0 / 60.0);
+        ASSERT_NE(body.Emission(), own) << "frame " << frame;
     }
-    EXPECT_GT(flashed, frames / 10);
-    EXPECT_LT(flashed, frames * 2 / 5);
-    Wait(0.5);
+    Wait(flash * 1.2);
     EXPECT_EQ(body.Emission(), own);
 }
 

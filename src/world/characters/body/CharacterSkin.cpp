@@ -59,11 +59,9 @@ void CharacterSkin::SetWeaponVisible(bool visible) {
 }
 
 void CharacterSkin::StartHitMaterialFx() {
-    if (!GetNode().IsActiveInHierarchy() || Time::Now() < _nextHitFxAt) {
+    if (!GetNode().IsActiveInHierarchy()) {
         return;
     }
-    const float duration = SO_ConfigData::Instance().Enemy_Hit_FX_DurationTime;
-    _nextHitFxAt = Time::Now() + duration + HitFxRest;
     _hitFxCor.Stop();
     SetEmissionColorToAllRenderers(SO_ConfigData::Instance().Enemy_Hit_Material_Color);
     _hitFxCor = StartRoutine(Co_HitMaterialFx());

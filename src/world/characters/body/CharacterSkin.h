@@ -42,8 +42,8 @@ public:
     bool WeaponVisible() const { return _tf_WeaponAnchor && _tf_WeaponAnchor->IsActiveSelf(); }
     void SetWeaponVisible(bool visible);
 
-    /// Hits that land during a flash, or during the rest after it, flash nothing: so a unit under a swarm of weapons
-    /// still shows its own colours most of the time.
+    /// Lights the unit in the configured hit colour for the configured time on the engine's clock; a hit during a
+    /// flash starts that time again. Only while the skin is active.
     void StartHitMaterialFx();
     void EndHitMaterialFx() { ReSetEmissionColorDefault(); }
 
@@ -91,10 +91,8 @@ private:
     // By the id of the renderer.
     OrderedMap<ObjectId, Color> _emission_OriginColor_Dict;
     OrderedMap<ObjectId, Color> _base_OriginColor_Dict;
-    static constexpr float HitFxRest = 0.2f;  ///< Seconds on the engine's clock between two flashes.
 
     RoutineHandle _hitFxCor;
-    double _nextHitFxAt = 0.0;  ///< On the engine's clock.
     bool _enableRagdoll = false;
     bool _isChangedEmission = false;
 };
