@@ -10,8 +10,11 @@
 #include "data/statics/EffectData.h"
 #include "drive/AllocationCounter.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "runtime/TimeManager.h"
+#include "runtime/camera/CameraManager.h"
 #include "runtime/pools/EffectPoolManager.h"
+#include "runtime/views/UIGroupManager.h"
 
 namespace Zentoria {
 namespace {
@@ -196,38 +199,43 @@ TEST_F(BulletTest, ABurstOfNumbersIsSpreadOverFramesAndLosesNone) {
     EXPECT_EQ(NumbersShowing(E_DmgFontType::DF_Normal), 0);
 }
 
-TEST_F(BulletTest, ABurstOnOneUnitFansOutAndTheNextBurstStartsAtTheMiddle) {
+TEST_F(BulletTest, EveryNumberOfABurstSitsAtItsStylesLiftAboveItsUnit) {
     Enemy& enemy = Dummy(3.0f);
-    const auto shownAt = [] {
-        std::vector<Vec3> places;
-        for (DmgFont* font : DmgFontManager::Instance()->GetNode().GetAllInChildren<DmgFont>()) {
+    // Canvas units above the unit's head as the camera sees it; every number is also shifted sideways by up to 10.
+    struct Case {
+        CharacterBase& unit;
+        bool isCrit;
+        float lift;
+    };
+    const auto cases = std::to_array<Case>({
+        {enemy, false, 10.0f},
+        {enemy, true, 30.0f},
+        {Hunter(), false, -1.0f},
+        {Hunter(), true, 19.0f},
+    });
+    for (const Case& each : cases) {
+        constexpr int burst = 6;
+        for (int hit = 0; hit < burst; ++hit) {
+            DmgFontManager::CreateDmgFont(each.unit, 2345, each.isCrit, false);
+        }
+        Frame();
+        const Camera& camera = *CameraManager::MainCamera();
+        const Vec2 onScreen =
+            Vec2(camera.WorldToScreen(each.unit.Skin().TF_OverHead().Position())) / Vec2(camera.PixelSize());
+        const Vec2 canvas = UIGroupManager::Instance().GetLayerTransform(UILayerType::RTF_LobbyMain).Size();
+        const Vec2 head = (onScreen - 0.5f) * canvas;
+        int shown = 0;
+        for (const DmgFont* font : DmgFontManager::Instance()->GetNode().GetAllInChildren<DmgFont>()) {
             if (font->IsVisible()) {
-                places.push_back(font->GetNode().LocalPosition());
+                const Vec2 offset = Vec2(font->GetNode().LocalPosition()) - head;
+                EXPECT_NEAR(offset.y, each.lift, 0.5f) << each.unit.GetNode().Name() << " crit " << each.isCrit;
+                EXPECT_LE(std::abs(offset.x), 10.5f) << each.unit.GetNode().Name() << " crit " << each.isCrit;
+                ++shown;
             }
         }
-        return places;
-    };
-    constexpr int burst = 6;
-    for (int hit = 0; hit < burst; ++hit) {
-        DmgFontManager::CreateDmgFont(enemy, 2345, false, false);
+        EXPECT_EQ(shown, burst);
+        Wait(0.6);
     }
-    Frame();
-    const std::vector<Vec3> first = shownAt();
-    ASSERT_EQ(first.size(), burst);
-    for (int a = 0; a < burst; ++a) {
-        for (int b = a + 1; b < burst; ++b) {
-            const Vec3 gap = glm::abs(first[a] - first[b]);
-            EXPECT_TRUE(gap.x > 120 || gap.y > 30) << "numbers " << a << " and " << b << " overlap";
-        }
-    }
-
-    Wait(0.6);
-    DmgFontManager::CreateDmgFont(enemy, 2345, false, false);
-    Frame();
-    const std::vector<Vec3> next = shownAt();
-    ASSERT_EQ(next.size(), 1);
-    const float lowest = std::ranges::min(first, {}, &Vec3::y).y;
-    EXPECT_LT(std::abs(next.front().y - lowest), 5.0f);
 }
 
 TEST_F(BulletTest, TargetsAreSharedOutAndFreedAfterASecond) {

@@ -1,7 +1,5 @@
 #include "battle/numbers/DmgFont.h"
 
-#include <array>
-
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -21,8 +19,6 @@ constexpr float Lift = 10.0f;
 constexpr float LiftOnHunter = -11.0f;
 constexpr float LiftOfCritical = 20.0f;
 constexpr float SideScatter = 10.0f;
-// Rows a line apart; beside one another they clear a number of five glyphs.
-constexpr auto Fan = std::to_array<Vec2>({{0, 0}, {-80, 38}, {80, 38}, {0, 76}, {-80, 114}, {80, 114}});
 
 }  // namespace
 
@@ -45,7 +41,6 @@ void DmgFont::PlayAnim(int hash) {
 
 void DmgFont::Show(CharacterBase& hitUnit, std::int64_t dmgAmount, bool isCrit) {
     SetIsVisible(true);
-    GetNode().SetAsLastSibling();  // The newest number stays legible in a pile.
     _pastTime = 0.0f;
     _anim->Rebind();
     _TXT_Dmg->SetText(Exrensions::To1000KFormat(dmgAmount));
@@ -59,13 +54,6 @@ void DmgFont::ShowTask(const CharacterBase& hitUnit, bool isCrit) {
     GetNode().SetLocalScale(1.0f);
     _offsetY = Lift + (&hitUnit == Player::Existing() ? LiftOnHunter : 0.0f) + (isCrit ? LiftOfCritical : 0.0f);
     _offsetX = Random().Range(-SideScatter, SideScatter);
-}
-
-void DmgFont::Spread(int place) {
-    const Vec2 spot = Fan[place % std::ssize(Fan)];
-    _offsetX += spot.x;
-    _offsetY += spot.y;
-    UpdatePosition();
 }
 
 void DmgFont::UpdatePosition() {

@@ -43,9 +43,6 @@ public:
     bool _isFollowTarget = false;
 
     void Show(CharacterBase& hitUnit, std::int64_t dmgAmount, bool isCrit);
-    /// Moves a shown number to the `place`-th spot of a fan above its unit, so that a burst of hits on one unit
-    /// spreads out instead of piling up. Place 0 is where `Show` put it.
-    void Spread(int place);
     void PlayAnim(int hash);
 
     bool IsVisible() const { return _isVisible; }

@@ -7,9 +7,6 @@ namespace Zentoria::ArcadeWorld::Battle {
 
 namespace {
 
-/// Seconds on the engine's clock: a unit's run of numbers ends when its last one has faded.
-constexpr double RunOfNumbers = 0.5;
-
 void ReportNotInitialised(std::string_view operation) {
     Log::Error("[DmgFontManager - {}] 초기화 되지 않았습니다. Init 을 부르고 참조해 주세요!", operation);
 }
@@ -124,24 +121,7 @@ void DmgFontManager::MakeFont(const DmgFontInfo& info) {
                    "CreateDmgFont", Enum::Name(style));
     } else if (DmgFont* font = (*pool)->Get(true)) {
         font->Show(*info.HitUnit, info.Amount, info.IsCrit);
-        font->Spread(_instance->NextPlace(*info.HitUnit));
     }
-}
-
-int DmgFontManager::NextPlace(const CharacterBase& unit) {
-    const double now = Time::Now();
-    RecentTarget* oldest = &_recentTargets.front();
-    for (RecentTarget& target : _recentTargets) {
-        if (target.Unit == unit.InstanceId() && now - target.LastShown < RunOfNumbers) {
-            target.LastShown = now;
-            return ++target.Shown;
-        }
-        if (target.LastShown < oldest->LastShown) {
-            oldest = &target;
-        }
-    }
-    *oldest = {.Unit = unit.InstanceId(), .LastShown = now, .Shown = 0};
-    return 0;
 }
 
 }  // namespace Zentoria::ArcadeWorld::Battle

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,19 +44,10 @@ private:
         bool IsHeal = false;
     };
 
-    /// A unit that was shown a number lately, and how many it was shown since.
-    struct RecentTarget {
-        ObjectId Unit{};
-        double LastShown = -1.0;  ///< On the engine's clock.
-        int Shown = 0;
-    };
-
     static void CreateInstance(Node& parent);
     static void CreatePool(E_DmgFontType type, std::string_view path, Node* parent, int count);
     static E_DmgFontType StyleOf(const DmgFontInfo& info);
     static void MakeFont(const DmgFontInfo& info);
-    /// The place in the fan above the unit for its next number.
-    int NextPlace(const CharacterBase& unit);
 
     void Start() override;
     void Update() override;
@@ -67,7 +57,6 @@ private:
     static inline OrderedMap<E_DmgFontType, std::unique_ptr<ObjectPool<DmgFont>>> _dmgFontPoolDict;
 
     std::vector<DmgFontInfo> _lateCreateQueue;  ///< Oldest first.
-    std::array<RecentTarget, 16> _recentTargets{};
 };
 
 }  // namespace Zentoria::ArcadeWorld::Battle
