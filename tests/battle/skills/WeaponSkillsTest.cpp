@@ -152,6 +152,8 @@ TEST_F(SkillTest, TheRowShowsEachPassiveSkillAndHowFarItHasRecovered) {
     auto& row = *ViewManager::GetView<SkillCoolTimeViewList>();
     const auto icons = [&] { return row.GetNode().GetAllInChildren<SkillCoolTimeView>(); };
     EXPECT_TRUE(icons().empty());
+    Tap("BTN_TogglePosition");
+    EXPECT_EQ(row._skillCoolTimeViewContainer, row._skillContainerList.at(1)) << "The button works without a skill";
 
     Wield(SK_Stings);
     const BattleSkillBase& second = SkillOf(Wield(SK_BatFire, true), false);
@@ -163,7 +165,7 @@ TEST_F(SkillTest, TheRowShowsEachPassiveSkillAndHowFarItHasRecovered) {
     ASSERT_EQ(icons().size(), 1u);
     EXPECT_NEAR(icons()[0]->IMG_Fill->FillAmount(), 0.25f, 0.02f);
 
-    for (const std::size_t shown : {1u, 1u, 1u, 1u, 0u, 1u}) {
+    for (const std::size_t shown : {1u, 1u, 1u, 0u, 1u, 1u}) {
         Tap("BTN_TogglePosition");
         Wait(0.5);
         EXPECT_EQ(icons().size(), shown);

@@ -30,8 +30,6 @@ void SkillCoolTimeViewList::PreloadSkillCoolTimeViews() {
 }
 
 void SkillCoolTimeViewList::RebindSkillViews(std::span<const Ref<BattleSkillBase>> skills) {
-    // With nothing to move, the button would only puzzle a new player.
-    BTN_TogglePosition->GetNode().SetActive(!skills.empty());
     for (std::size_t index = 0; index < _skillCoolTimeViewList.size(); ++index) {
         if (index < skills.size() && skills[index]) {
             _skillCoolTimeViewList[index]->Show(skills[index]);
