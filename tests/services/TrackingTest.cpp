@@ -102,19 +102,22 @@ TEST_F(TrackingTest, InRealTimeTheThreadCountsAndEndsAtQuit) {
 
 TEST_F(TrackingTest, TheCountryIsLookedUpUntilItIsKnown) {
     LoopbackServer broken(LoopbackServer::Reply{.status = 500});
+    LoopbackServer portal(LoopbackServer::Reply{.body = "<html><body>Sign in to the network</body></html>"});
     LoopbackServer working(LoopbackServer::Reply{.body = " NL\n"});
     std::atomic<int> settled = 0;
     int starts = 0;
-    for (const auto& [server, country] :
-         {std::pair(&broken, "Unknown"), std::pair(&working, "NL"), std::pair(&broken, "NL")}) {
+    for (const auto& [server, country] : {std::pair(&portal, "Unknown"), std::pair(&broken, "Unknown"),
+                                          std::pair(&working, "NL"), std::pair(&broken, "NL")}) {
         Build()._countryLookupAddress = server->Address();
         DeviceInfoManager::Initialize([&settled] { ++settled; });
         ++starts;
         ASSERT_TRUE(Eventually([&] { return settled == starts; }));
         EXPECT_EQ(DeviceInfoManager::CountryCode(), country);
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error fetching country code: ")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(StartsWith("Error fetching country code: "), StartsWith("Error fetching country code: ")));
     EXPECT_EQ(working.Requests().at(0).path, "/country");
+    EXPECT_THAT(ReadFile("device_info.json"), Not(HasSubstr("html")));
 }
 
 TEST_F(TrackingTest, QuittingAbandonsRequestsWithoutAnErrorLine) {

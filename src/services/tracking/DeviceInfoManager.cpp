@@ -1,5 +1,7 @@
 #include "services/tracking/DeviceInfoManager.h"
 
+#include <algorithm>
+
 #include "app/BuildSetting.h"
 #include "engine/core/Device.h"
 #include "engine/core/Http.h"
@@ -13,6 +15,12 @@ namespace Quillfen::Core {
 namespace {
 
 constexpr std::string_view What = "device info";
+
+/// Two letters, as the lookup service gives them.
+bool IsCountryCode(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return text.size() == 2 && std::ranges::all_of(text, isLetter);
+}
 
 }  // namespace
 
@@ -53,12 +61,13 @@ void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
 void DeviceInfoManager::FetchCountry(const std::string& address, const std::stop_token& stop) {
     const Http::Response answer = Http::Perform({.url = address}, stop);
     const std::string_view code = Strings::Trim(answer.body);
-    if (answer && !code.empty()) {
+    if (answer && IsCountryCode(code)) {
         SetCountryCode(code);
         SaveInfo();
         Log::Info("Country code fetched and saved: {}", code);
     } else if (!stop.stop_requested()) {
-        Log::Error("Error fetching country code: {}", answer ? "The answer is empty" : answer.error);
+        // A network that answers every request with its own page must not be taken for a country for good.
+        Log::Error("Error fetching country code: {}", answer ? "The answer is not a country code" : answer.error);
         SetCountryCode(UnknownCountry);
     }
 }
