@@ -54,6 +54,19 @@ TEST_F(ToolkitTest, TheQuadtreeSearchesOnlyTheLeafOfTheQuery) {
     EXPECT_EQ(tree.TryGetNearby({-1, -1}), 2);
     tree.Add(3, {9, 0});
     EXPECT_EQ(TakeErrors().size(), 1u);
+
+    // A leaf keys its objects by hash code, so one of a code takes the place of another.
+    struct ByTens {
+        std::size_t operator()(int value) const { return value / 10; }
+    };
+    Quadtree::PointTree<int, ByTens> coded({0, 0}, {8, 8}, 1);
+    coded.Add(11, {1, 1});
+    coded.Add(12, {3, 3});
+    coded.Add(21, {2, 2});
+    EXPECT_EQ(coded.TryGetNearby({1, 1}), 21);
+    coded.Remove(19);
+    EXPECT_EQ(coded.TryGetNearby({1, 1}), 21);
+    EXPECT_EQ(coded.TryGetNearby({3, 3}), 21);
 }
 
 TEST_F(ToolkitTest, ScalingSamplesInsideTheSource) {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "engine/core/OrderedMap.h"
 #include "foundation/Quillfen.h"
 
 namespace Quillfen::Util::Quadtree {
 
-/// A cell of a `PointTree`. Only the leaves hold objects, each once.
-template <std::equality_comparable T>
+/// A cell of a `PointTree`. Only the leaves hold objects, keyed by their hash code: a leaf holds one object of each
+/// code, so of two objects with equal codes the later replaces the earlier.
+template <class T, class Hash = std::hash<T>>
 class PointNode {
 public:
     static constexpr int CHILD_NODE_SIZE = 4;
@@ -41,12 +45,7 @@ public:
     /// Leaves the object in any other leaf: to move one, remove it first.
     void Add(const T& t, Vec2 pos) {
         if (_isLastDepth) {
-            const auto held = std::ranges::find(_dataSet, t, &Data::Target);
-            if (held != _dataSet.end()) {
-                held->Pos = pos;
-            } else {
-                _dataSet.push_back({t, pos});
-            }
+            _dataSet.Set(HashCode(t), {t, pos});
         } else if (const auto child = ChildAt(pos)) {
             _childNodes[*child].Add(t, pos);
         } else {
@@ -56,7 +55,7 @@ public:
     }
 
     void Remove(const T& t) {
-        std::erase_if(_dataSet, [&t](const Data& data) { return data.Target == t; });
+        _dataSet.Remove(HashCode(t));
         for (PointNode& child : _childNodes) {
             child.Remove(t);
         }
@@ -67,15 +66,16 @@ public:
         if (const auto child = ChildAt(pos)) {
             return _childNodes[*child].TryGetNearby(pos);
         }
+        // Of equally near objects, the first in the leaf's order.
         const auto nearest = std::ranges::min_element(
-            _dataSet, {}, [pos](const Data& data) { return Math::SqrDistance(data.Pos, pos); });
-        return nearest != _dataSet.end() ? std::optional(nearest->Target) : std::nullopt;
+            _dataSet, {}, [pos](const auto& entry) { return Math::SqrDistance(entry.second.Pos, pos); });
+        return nearest != _dataSet.end() ? std::optional(nearest->second.Target) : std::nullopt;
     }
 
     /// Tears the cells down for good.
     void Clear() {
         _childNodes.clear();
-        _dataSet.clear();
+        _dataSet.Clear();
     }
 
 private:
@@ -88,18 +88,20 @@ private:
         return std::nullopt;
     }
 
+    static std::int32_t HashCode(const T& t) { return static_cast<std::int32_t>(Hash{}(t)); }
+
     Vec2 _center;
     Vec2 _size;
     bool _isLastDepth;
-    std::vector<Data> _dataSet;
-    std::vector<PointNode> _childNodes;  ///< Lower left, lower right, upper left, upper right.
+    OrderedMap<std::int32_t, Data> _dataSet;  ///< By the hash code of the object.
+    std::vector<PointNode> _childNodes;       ///< Lower left, lower right, upper left, upper right.
 };
 
 /// Objects at points of a plane, in a quadtree that is built to its full depth. The root has depth 1.
-template <class T>
-class PointTree : public PointNode<T> {
+template <class T, class Hash = std::hash<T>>
+class PointTree : public PointNode<T, Hash> {
 public:
-    PointTree(Vec2 center, Vec2 size, int depthLimit) : PointNode<T>(center, size, 1, depthLimit) {}
+    PointTree(Vec2 center, Vec2 size, int depthLimit) : PointNode<T, Hash>(center, size, 1, depthLimit) {}
 };
 
 }  // namespace Quillfen::Util::Quadtree
