@@ -17,6 +17,7 @@ constexpr float NoticeTime = 3.0f;
 constexpr float PauseAfterKill = 1.5f;
 constexpr float FocusTime = 3.0f;
 constexpr float LongestFreeze = 5.0f;
+constexpr float PauseAfterFocus = 1.0f;
 
 }  // namespace
 
@@ -73,6 +74,8 @@ Routine StageBlocker::Co_Open() {
     CameraManager::ReserveFocusCamera(
         "StageBlocker", &GetNode(), FocusTime, [] { TimeManager::StartStopMotion(LongestFreeze); },
         {this, &StageBlocker::PlayOpening}, &TimeManager::EndStopMotion);
+    co_await WaitSeconds(PauseAfterFocus);
+    _openCor = {};
 }
 
 void StageBlocker::PlayOpening() {
