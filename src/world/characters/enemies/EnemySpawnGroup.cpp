@@ -119,8 +119,8 @@ void EnemySpawnGroup::CheckQuestType_And_CreateAtLeastOneEnemy(const QuestInstan
 }
 
 void EnemySpawnGroup::OnEnemyDead(Enemy& enemy) {
-    // Not the saved count, which is higher when the group has been made smaller since.
-    if (IsFull()) {
+    // The group was full: the cool time runs from this kill.
+    if (EnemyCount() == _maxSpawnCount) {
         SetLastRespawnedTimeTick(DateTime::Now().ticks);
     }
     std::erase_if(_enemyList, [&](const Ref<Enemy>& each) { return each == &enemy; });
