@@ -72,16 +72,17 @@ Routine WeaponAcquireView::Co_Fly() {
     const Vec3 start = icon.Position();
     const Vec3 end = _viewController.GetIconMoveEndPos();
     const Vec3 middle = Math::LerpUnclamped(start, end, _middleMoveRatio);
-    const Vec3 endScale(_viewController.GetEndIconSize().x / IMG_IconWeapon->GetRect().Width());
+    // In the screen's plane only.
+    const Vec2 endScale(_viewController.GetEndIconSize().x / IMG_IconWeapon->GetRect().Width());
     for (float elapsed = 0.0f; elapsed < _iconMoveTime;) {
         elapsed += Time::Delta();
         const float t = elapsed / _iconMoveTime;
         icon.SetPosition(CalcBezier(start, middle, end, _moveCurve.Evaluate(t)));
-        icon.SetLocalScale(CalcBezier(Math::One, Vec3(_middleScale), endScale, _scaleCurve.Evaluate(t)));
+        icon.SetLocalScale({CalcBezier(Vec2(1.0f), Vec2(_middleScale), endScale, _scaleCurve.Evaluate(t)), 0.0f});
         co_await NextFrame();
     }
     icon.SetPosition(end);
-    icon.SetLocalScale(endScale);
+    icon.SetLocalScale({endScale, 0.0f});
     OnHide();
 }
 

@@ -51,6 +51,11 @@ bool IsOpen(E_OpenContentsType contents) {
     return OnBoardingManager::IsOpenedType(contents);
 }
 
+/// The flying icon is scaled in the screen's plane only.
+Vec3 Flat(float scale) {
+    return {scale, scale, 0.0f};
+}
+
 }  // namespace
 
 void LobbySideMenuButtons::Init() {
@@ -310,6 +315,7 @@ Routine LobbySideMenuButtons::Co_OpenAnim(ButtonType type, Vec3 endPos) {
     AMT_Anim->GetNode().SetActive(true);
     AMT_Anim->Play("Appear");
 
+    co_await WaitUntil([this] { return AMT_Anim->IsInState("Appear"); });
     co_await WaitUntil([this] { return GO_OpenIcon->IsActiveInHierarchy(); });
     co_await Co_MoveIcon(endPos);
     co_await WaitUntil([this] { return AMT_Anim->HasFinished("Appear"); });
@@ -322,12 +328,13 @@ Routine LobbySideMenuButtons::Co_MoveIcon(Vec3 endPos) {
     for (float elapsed = 0.0f; elapsed < _iconMoveTime; elapsed += Time::Delta()) {
         const float t = elapsed / _iconMoveTime;
         GO_OpenIcon->SetPosition(CalcBezier(_openFxIconStartPos, control, endPos, _moveCurve.Evaluate(t)));
-        GO_OpenIcon->SetLocalScale(
-            CalcBezier(Vec3(_openFxStartScale), Vec3(_middleScale), Vec3(_endScale), _scaleCurve.Evaluate(t)));
+        const Vec2 scale =
+            CalcBezier(Vec2(_openFxStartScale), Vec2(_middleScale), Vec2(_endScale), _scaleCurve.Evaluate(t));
+        GO_OpenIcon->SetLocalScale({scale, 0.0f});
         co_await NextFrame();
     }
     GO_OpenIcon->SetPosition(endPos);
-    GO_OpenIcon->SetLocalScale(_endScale);
+    GO_OpenIcon->SetLocalScale(Flat(_endScale));
 }
 
 void LobbySideMenuButtons::HideOpenFx() {
