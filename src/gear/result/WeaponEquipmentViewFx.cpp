@@ -3,6 +3,7 @@
 #include "data/statics/SoundData.h"
 #include "economy/stackables/StackableItemHelper.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/render/Sprite.h"
 #include "foundation/currency/CurrencyEffector.h"
 #include "gear/result/WeaponEquipmentView.h"
 #include "gear/weapons/WeaponManager.h"
@@ -13,7 +14,6 @@ namespace Zentoria::ForWeapon {
 namespace {
 
 constexpr std::int64_t MostParticlesOfAKind = 10;
-constexpr Vec2 ParticleSize{64.0f, 64.0f};
 constexpr float StoreVolume = 0.6f;
 
 }  // namespace
@@ -81,7 +81,8 @@ Routine WeaponEquipmentView::ExchangeWeaponLevelFx(int curLevel) {
         }
     }
     for (const auto& [type, count] : particles) {
-        _effector->Play(StackableItemHelper::GetItemIcon(type), ParticleSize, count, {});
+        const SpritePtr icon = StackableItemHelper::GetItemIcon(type);
+        _effector->Play(icon, icon ? icon->NativeSize() : Vec2(), count, {});
     }
     _hasParticleArrived = particles.empty();
     co_await WaitUntil([this] { return _hasParticleArrived; });
