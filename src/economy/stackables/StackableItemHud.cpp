@@ -23,9 +23,15 @@ RectTransform& StackableItemHud::CanvasRect() {
 }
 
 void StackableItemHud::SetSpreadPoint_WorldPos(Vec3 worldPos) {
-    if (const Camera* camera = CameraManager::MainCamera()) {
-        SetSpreadPoint_FromWorld(worldPos, *camera, CanvasRect());
+    const Camera* camera = CameraManager::MainCamera();
+    if (camera == nullptr) {
+        Log::Error(
+            "[StackableItemHud.SepSpreadPoint_WorldPos] CanvasRect 가 지정되지 않았습니다! (StackableItemHelper.Regist "
+            "를 "
+            "했는지 확인하세요)");
+        return;
     }
+    SetSpreadPoint_FromWorld(worldPos, *camera, CanvasRect());
 }
 
 void StackableItemHud::UpdateUI(E_StackableItemType type, std::int64_t value) {
@@ -53,6 +59,7 @@ void StackableItemHud::PlayHaptic() {
 // The base's callback would give one kind's amount to the counters of every kind.
 void StackableItemHud::RegistEvent(const ChangeCallback& /*callback*/) {
     UserCurrencyManager::OnChangeStackableItem += {this, &StackableItemHud::UpdateUI};
+    Refresh(false);
 }
 
 void StackableItemHud::UnregistEvent(const ChangeCallback& /*callback*/) {
