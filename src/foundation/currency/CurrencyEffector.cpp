@@ -149,7 +149,7 @@ std::vector<CurrencyEffector::SpreadInfo> CurrencyEffector::Calc_PlayInfos(const
                                                                            int count) {
     const Vec2 centerPoint = Calc_WorldToAnchoredPos(_spread_CenterPoint);
     const Vec2 absorbPoint = Calc_WorldToAnchoredPos(_absorb_CenterPoint);
-    float angle = _rng.Range(0.0f, MaxStartAngle);
+    float angle = Random().Range(0.0f, MaxStartAngle);
 
     std::vector<SpreadInfo> infos;
     infos.reserve(std::min<std::size_t>(count, _particleList.size()));
@@ -165,8 +165,8 @@ std::vector<CurrencyEffector::SpreadInfo> CurrencyEffector::Calc_PlayInfos(const
         particle->SetAnchoredPosition(centerPoint);
         particle->Use();
 
-        angle += _rng.Range(MinAngleStep, MaxAngleStep);
-        const float distance = _rng.Range(_spread_MinDistance, _spread_MaxDistance);
+        angle += Random().Range(MinAngleStep, MaxAngleStep);
+        const float distance = Random().Range(_spread_MinDistance, _spread_MaxDistance);
         const Vec2 endPoint = centerPoint + Vec2(std::cos(angle), std::sin(angle)) * distance;
         const float timeLength = MathUtil::Lerp_Percent_Between_A_and_B(
             _spread_MinDistance, _spread_MaxDistance, distance, _spread_MinTimeLength, _spread_MaxTimeLength);

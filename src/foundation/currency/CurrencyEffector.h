@@ -100,7 +100,6 @@ private:
     int _lastUsedPartialIndex = 0;
     Ref<RectTransform> _calcSupportRTF;
     Event<> _onAbsorbPartial;
-    Rng _rng{InstanceId()};
 };
 
 }  // namespace Quillfen::UI
