@@ -65,8 +65,18 @@ Routine VolleySkill::CO_CreateMeteor(Caster elite) const {
 
     co_await WaitForSeconds(Delay);
     const std::optional<Vec3> centre = elite.IsAlive() ? elite.TargetPosition() : std::nullopt;
-    for (int shot = 0; shot < Shots && centre && elite.IsAlive(); ++shot) {
-        const Vec3 point = ScatterAround(*centre, Scatter);
+    if (!centre) {
+        co_return;
+    }
+    // All three are chosen around where the target stands now.
+    std::array<Vec3, Shots> points{};
+    for (Vec3& point : points) {
+        point = ScatterAround(*centre, Scatter);
+    }
+    for (const Vec3& point : points) {
+        if (!elite.IsAlive()) {
+            co_return;
+        }
         elite.Show(EffectData::FX_WarningCircle, point);
         elite.Lob(_bullet, point);
         co_await WaitForSeconds(Interval);
