@@ -62,8 +62,9 @@ SkillAimingViewBase* SkillAimingManager::ShowAimingView(E_SkillAimingType type,
         return nullptr;
     }
     SkillAimingViewBase* marker = pool->second.Get(true);
-    // A marker must not stay under the parent of its last use.
-    marker->GetNode().SetParent(tf_Parent != nullptr ? tf_Parent : state._TF_poolParent.Get());
+    if (tf_Parent != nullptr) {
+        marker->GetNode().SetParent(tf_Parent);
+    }
     marker->BeginSkillAiming(initAimingStatus);
     marker->SetWidth(width);
     marker->SetHeight(height);
