@@ -23,6 +23,9 @@ constexpr float CurrentY = 168.0f;
 constexpr float GainY = -172.0f;
 constexpr float ButtonsY = -410.0f;
 
+/// The level exchange's particles come at the size of the item sprites; this brings them down to a small icon's.
+constexpr float ParticleShare = 1.0f / 3.0f;
+
 Element<WeaponEquipmentDetailForm> AddComparedWeapon(Node& parent, std::string_view name, float y, Color color) {
     auto form = Make<WeaponEquipmentDetailForm>(parent, name)
                     .Size(PanelSize.x, PanelSize.y)
@@ -153,6 +156,9 @@ void BuildResult(Node& root) {
         .At(Align::Center, {0, ButtonsY - 92});
 
     view._effector = FlyIn(popup, popup);
+    view._effector->_spread_StartScale *= ParticleShare;
+    view._effector->_spread_EndScale *= ParticleShare;
+    view._effector->_absorb_EndScale *= ParticleShare;
     view._animator = popup.GetNode().Add<Animator>(ComparisonStates());
     view.BTN_Close = CloseButton(root).Grouped().At(Align::Center, {300, SlotsY + 116});
     AddStoring(view, root);
