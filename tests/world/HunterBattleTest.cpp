@@ -113,6 +113,11 @@ TEST_F(HunterBattleTest, HeAndHisPreviewKeepTheWeaponThroughEveryCostume) {
 
     WeaponManager::UnEquipMainWeapon();
     expectHeld(0);
+
+    const CharacterSkin* worn = preview.GetNode().GetAllInChildren<CharacterSkin>().at(0);
+    preview.ChangeSkin(-7);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("-7")));
+    EXPECT_THAT(preview.GetNode().GetAllInChildren<CharacterSkin>(), testing::ElementsAre(worn));
 }
 
 TEST_F(HunterBattleTest, TrainingAndLevelsReachHisStats) {
