@@ -26,9 +26,8 @@ void StackableItemHud::SetSpreadPoint_WorldPos(Vec3 worldPos) {
     const Camera* camera = CameraManager::MainCamera();
     if (camera == nullptr) {
         Log::Error(
-            "[StackableItemHud.SepSpreadPoint_WorldPos] CanvasRect 가 지정되지 않았습니다! (StackableItemHelper.Regist "
-            "를 "
-            "했는지 확인하세요)");
+            "[StackableItemHud.SepSpreadPoint_WorldPos] CanvasRect 가 지정되지 않았습니다! "
+            "(StackableItemHelper.Regist 를 했는지 확인하세요)");
         return;
     }
     SetSpreadPoint_FromWorld(worldPos, *camera, CanvasRect());

@@ -330,7 +330,7 @@ Routine LobbySideMenuButtons::Co_MoveIcon(Vec3 endPos) {
         GO_OpenIcon->SetPosition(CalcBezier(_openFxIconStartPos, control, endPos, _moveCurve.Evaluate(t)));
         const Vec2 scale =
             CalcBezier(Vec2(_openFxStartScale), Vec2(_middleScale), Vec2(_endScale), _scaleCurve.Evaluate(t));
-        GO_OpenIcon->SetLocalScale({scale, 0.0f});
+        GO_OpenIcon->SetLocalScale(Flat(scale.x));
         co_await NextFrame();
     }
     GO_OpenIcon->SetPosition(endPos);
