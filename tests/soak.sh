@@ -8,6 +8,9 @@
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
 #                                               in a line, and loses no save
+#   soak.sh BUILD_FOLDER memory HOURS           the bot plays that long from an empty folder; the resident memory after
+#                                               each half hour may not grow past the first hour's by more than a tenth,
+#                                               nor past the budget of 80 MB
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -118,6 +121,26 @@ unwritable() {
     ! grep -v "$1" "$log" || fail "An error line did not say why the data folder cannot be written"
     (($(wc -l <"$log") <= 5)) || fail "The same failure was told too often: $(cat "$log")"
     [[ $(cd "$data/disk/save" && md5sum cwBhAHYAZQBf*) == "$saves" ]] || fail "A save was changed: $1"
+}
+
+memory() {
+    local halves=$(($1 * 2)) half
+    {
+        echo ready
+        for ((half = 0; half < halves; half++)); do printf 'play 1800\nstats\n'; done
+    } | "$drive" --data-dir "$data/save" --seed "${SEED:-1}" 2>>"$data/log" >"$data/answers" ||
+        fail "The bot stopped: $(tail -n 3 "$data/answers") $(cat "$data/log")"
+    [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
+    sed -n 's/.*"rss_mb":\([0-9.]*\).*/\1/p' "$data/answers" | awk -v halves="$halves" '
+        { rss[NR] = $1; printf "%4.1f h  %5.1f MB\n", NR / 2, $1 }
+        END {
+            if (NR != halves) { print "Only " NR " of " halves " half hours were played"; exit 1 }
+            base = rss[NR < 2 ? NR : 2]
+            for (i = 1; i <= NR; i++) {
+                if (rss[i] > 80) { print "Over the budget of 80 MB"; exit 1 }
+                if (i > 2 && rss[i] > base * 1.1) { print "Grew by more than a tenth after the first hour"; exit 1 }
+            }
+        }' || fail "The memory did not stay flat"
 }
 
 "${@:2}"
