@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "runtime/scenery/OutlinableObject.h"
 
 namespace Zentoria::Content {
 
@@ -20,6 +21,8 @@ using enum E_StackableItemType;
 
 /// Generous, so that walking through a scatter gathers all of it.
 constexpr float PickupReach = 1.3f;
+/// Added to its colours while the hunter is near.
+constexpr Color HighlightTint = Color::Hex(0x3a3212);
 
 struct Kind {
     E_StackableItemType type;
@@ -84,6 +87,10 @@ void BuildItem(Node& root, const Kind& kind) {
     item._col->SetTrigger(true);
     item._rotater = root.AddChild("Hop", Math::Up * kind.hover).AddChild("Rotater");
     item._model = kit::AddModel(*item._rotater, ModelPath(kind.type));
+    auto& highlight = root.Add<OutlinableObject>();
+    highlight._outlinable = item._model->Add<Outlinable>();
+    highlight._outlinable->_tint = HighlightTint;
+    item._outlinbsleObject = highlight;
     item._animator = root.Add<Animator>(PickupAnimator());
     item._shadow = root.AddChild("Shadow");
     item._shadow->Add<SpriteRenderer>(Sprite::Of(Sprite::Shape::SoftDisc), Vec2(0.7f))

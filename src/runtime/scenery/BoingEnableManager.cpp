@@ -32,12 +32,16 @@ void BoingEnableManager::SetModelVisible(bool visible) {
     }
 }
 
+void BoingEnableManager::Start() {
+    _position = GetNode().Position();
+}
+
 void BoingEnableManager::Update() {
     const Player* hunter = Player::Existing();
     if (hunter == nullptr) {
         return;
     }
-    const float squared = Math::SqrDistance(hunter->Position(), GetNode().Position());
+    const float squared = Math::SqrDistance(hunter->Position(), _position);
     const auto crosses = [squared](bool inside, float distance) {
         return inside ? squared > distance * distance : squared < distance * distance;
     };

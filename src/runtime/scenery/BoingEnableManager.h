@@ -7,7 +7,7 @@
 namespace Zentoria::Common {
 
 /// Hides a piece of scenery far from the hunter and lets it sway when he brushes past. The template starts with the
-/// model inactive and the reactors disabled.
+/// model inactive and the reactors disabled. Scenery stands still, so its place is taken once, when it starts.
 class BoingEnableManager : public BehaviourBase {
 public:
     static constexpr float EnableDistance = 2.0f;
@@ -24,8 +24,10 @@ public:
     Ref<Node> _model;
 
 private:
+    void Start() override;
     void Update() override;
 
+    Vec3 _position;
     bool _boingEnable = false;
     bool _modelVisible = false;
 };

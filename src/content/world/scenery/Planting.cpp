@@ -7,7 +7,9 @@
 #include "content/world/scenery/PropBatch.h"
 #include "content/world/scenery/Props.h"
 #include "engine/core/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "runtime/scenery/BoingEnableManager.h"
 
 namespace Zentoria::Content::scenery {
 namespace {
@@ -19,15 +21,19 @@ constexpr float LowRadius = 0.55f;
 /// How far north a tree hides the ground from the camera.
 constexpr float TallReach = 2.8f;
 constexpr Material Underfoot{};
+/// Degrees of the first swing when the hunter brushes past: a bush gives more than a tree.
+constexpr float TallSwing = 5.0f;
+constexpr float LowSwing = 11.0f;
 
 using Batches = std::map<std::pair<int, int>, std::vector<PropBatch::Item>>;
 
 class Planter {
 public:
-    Planter(const Island& island, std::span<const Island> islands, Batches& batches)
+    Planter(const Island& island, std::span<const Island> islands, Batches& batches, Node& plants)
         : _island(island),
           _islands(islands),
           _batches(batches),
+          _plants(plants),
           _props(MakeProps(island.region.stage)),
           _rng(island.region.stage) {}
 
@@ -53,7 +59,7 @@ private:
     void PlantTall() {
         Scatter(1.5f, [&](Vec2 at) {
             if (HasRoom(at, 0.4f, TallRadius) && !WouldHideGround(at) && Noise(at / 5.0f, 20) > -0.55f) {
-                Stand(_props.tall, at, _rng.Range(0.8f, 1.15f), TallRadius, kit::finish::TallScenery);
+                Grow(_props.tall, at, _rng.Range(0.8f, 1.15f), TallRadius, kit::finish::TallScenery, TallSwing);
             }
         });
     }
@@ -61,7 +67,7 @@ private:
     void PlantLow() {
         Scatter(0.85f, [&](Vec2 at) {
             if (HasRoom(at, 0.3f, LowRadius)) {
-                Stand(_props.low, at, _rng.Range(0.75f, 1.15f), LowRadius, kit::finish::Scenery);
+                Grow(_props.low, at, _rng.Range(0.75f, 1.15f), LowRadius, kit::finish::Scenery, LowSwing);
             }
         });
     }
@@ -118,6 +124,27 @@ private:
         Put(choice, at, BankHeight, scale, finish);
     }
 
+    /// A plant of its own, which is hidden while the hunter is far and sways when he comes close.
+    void Grow(std::span<const Prop> choice, Vec2 at, float scale, float radius, const Material& finish, float swing) {
+        _footprints.push_back({at, radius * 0.8f});
+        const Prop& prop = Pick(choice);
+        Node& plant = _plants.AddChild("Plant", _island.region.OnGround(at) + Math::Up * BankHeight);
+        Node& model = plant.AddChild("Model");
+        model.SetActive(false);
+        model.SetLocalRotation(Math::Euler(0, _rng.Range(-prop.maxTurn, prop.maxTurn), 0));
+        model.SetLocalScale(Vec3(scale));
+        model.Add<MeshRenderer>(prop.mesh, finish).SetStatic(true);
+        if (prop.glow) {
+            model.AddChild("Glow").Add<MeshRenderer>(prop.glow, kit::finish::Glowing).SetStatic(true);
+        }
+        auto& reactor = model.Add<BoingReactor>();
+        reactor._swing = swing;
+        reactor.SetEnabled(false);
+        auto& manager = plant.Add<BoingEnableManager>();
+        manager._model = model;
+        manager._boingList = {reactor};
+    }
+
     void Put(std::span<const Prop> choice, Vec2 at, float height, float scale, const Material& finish) {
         const Prop& prop = Pick(choice);
         const Mat4 toWorld = Math::Compose(_island.region.OnGround(at) + Math::Up * height,
@@ -145,6 +172,7 @@ private:
     const Island& _island;
     std::span<const Island> _islands;
     Batches& _batches;
+    Node& _plants;
     PropSet _props;
     Rng _rng;
     std::vector<Footprint> _footprints;
@@ -154,8 +182,9 @@ private:
 
 void AddProps(Node& parent, std::span<const Island> islands) {
     Batches batches;
+    Node& plants = parent.AddChild("Plants");
     for (const Island& island : islands) {
-        Planter(island, islands, batches).Plant();
+        Planter(island, islands, batches, plants).Plant();
     }
     for (auto& [square, items] : batches) {
         parent.Add<PropBatch>(std::move(items)).SetStatic(true);
