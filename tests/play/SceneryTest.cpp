@@ -1,4 +1,5 @@
 #include "content/world/Layout.h"
+#include "drive/Walker.h"
 #include "economy/interaction/HarvestableObject.h"
 #include "economy/stackables/StackableItem.h"
 #include "economy/stackables/StackableItemPool.h"
@@ -78,6 +79,11 @@ TEST_F(SceneryTest, InEveryLandFarPlantsAreHiddenAndThoseThatHeBrushesSway) {
             }
         }
         EXPECT_GT(near, 20) << "Too few plants around him";
+        EXPECT_GT(std::ranges::count_if(
+                      All<BoingEnableController>(),
+                      [&](const BoingEnableController* underfoot) { return DistanceTo(underfoot->GetNode()) < 10.0f; }),
+                  5)
+            << "Too few plants underfoot";
 
         // Out of reach it stands still again, and far away it is gone.
         Hunter().ForceMove(wayside + Math::Normalize(Math::Flat(wayside - plant->GetNode().Position())) * 2.5f);
@@ -89,6 +95,36 @@ TEST_F(SceneryTest, InEveryLandFarPlantsAreHiddenAndThoseThatHeBrushesSway) {
     Hunter().ForceMove(Layout::Start);
     Wait(0.1);
     EXPECT_FALSE(Wayside(Layout::RegionOf(6)).first->_model->IsActiveSelf());
+}
+
+TEST_F(SceneryTest, WhatHeWalksThroughBendsAndIsStillOnceHeHasPassed) {
+    Launch();
+    Wait(1.0);
+    const auto underfoot = All<BoingEnableController>();
+    ASSERT_FALSE(underfoot.empty());
+    const BoingEnableController& plant =
+        **std::ranges::min_element(underfoot, {}, [](const auto* each) { return DistanceTo(each->GetNode()); });
+    ASSERT_EQ(plant._reactors.size(), 1u);
+    const BoingReactor& reactor = *plant._reactors.front();
+    const Node& model = reactor.GetNode();
+    const Quat rest = model.LocalRotation();
+    const Vec3 goal = plant.GetNode().Position();
+    const Vec3 way = Math::Normalize(Math::Flat(goal - Hunter().Position()));
+    EXPECT_FALSE(reactor.IsEnabled());
+
+    Drive::Walker walker(Game());
+    while (walker.StepToward(goal, 0.1f) == Drive::Walker::Progress::Walking) {
+    }
+    Wait(0.1);
+    EXPECT_TRUE(reactor.IsEnabled());
+    EXPECT_GT(Math::Angle(model.LocalRotation(), rest), 3.0f) << "It does not bend";
+
+    for (const double end = Game().Seconds() + 0.6; Game().Seconds() < end;) {
+        ASSERT_TRUE(walker.Steer(way));
+    }
+    walker.Stop();
+    EXPECT_FALSE(reactor.IsEnabled());
+    EXPECT_LT(Math::Angle(model.LocalRotation(), rest), 0.01f);
 }
 
 TEST_F(SceneryTest, PickupsLightUpWhileTheHunterIsNearUnlessTheyLieInAPile) {

@@ -8,11 +8,14 @@ namespace Zentoria::Content::GameLayers {
 void Register() {
     // In the order of their numbers.
     for (const char* name :
-         {"Ground", "Obstacle", "Player", "Enemy", "AllyBullet", "EnemyBullet", "Harvestable", "Place"}) {
+         {"Ground", "Obstacle", "Player", "Enemy", "AllyBullet", "EnemyBullet", "Harvestable", "Place", "Highlight"}) {
         Engine::Layers::Define(name);
     }
-    for (const auto& [a, b] :
-         {std::pair{Player, EnemyBullet}, {Player, Place}, {AllyBullet, Enemy}, {AllyBullet, Harvestable}}) {
+    for (const auto& [a, b] : {std::pair{Player, EnemyBullet},
+                               {Player, Place},
+                               {AllyBullet, Enemy},
+                               {AllyBullet, Harvestable},
+                               {Highlight, Place}}) {
         Engine::Physics::SetLayersMeet(a, b, true);
     }
 }

@@ -11,6 +11,7 @@ inline constexpr int AllyBullet = 5;   ///< The hunter's bullets and range: meet
 inline constexpr int EnemyBullet = 6;  ///< Enemies' bullets and sight: meets `Player`.
 inline constexpr int Harvestable = 7;  ///< Trees, rocks and grass.
 inline constexpr int Place = 8;        ///< Whatever the hunter walks into: pickups, pads, areas. Meets `Player`.
+inline constexpr int Highlight = 9;    ///< The hunter's sphere within which pickups light up: meets `Place`.
 
 /// Names the layers and says which meet.
 void Register();

@@ -46,7 +46,7 @@ constexpr float HighlightRadius = 3.2f;
 
 void AddHighlighter(Node& root) {
     Node& node = root.AddChild("Highlighter");
-    node.SetLayer(GameLayers::Player);
+    node.SetLayer(GameLayers::Highlight);
     auto& marker = node.Add<OutlinableController>();
     marker._collider = node.Add<SphereCollider>(HighlightRadius);
     marker._collider->SetTrigger(true);

@@ -4,9 +4,11 @@
 #include <map>
 
 #include "content/kit/Model.h"
+#include "content/scenes/GameLayers.h"
 #include "content/world/scenery/PropBatch.h"
 #include "content/world/scenery/Props.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "runtime/scenery/BoingEnableManager.h"
@@ -21,9 +23,19 @@ constexpr float LowRadius = 0.55f;
 /// How far north a tree hides the ground from the camera.
 constexpr float TallReach = 2.8f;
 constexpr Material Underfoot{};
-/// Degrees of the first swing when the hunter brushes past: a bush gives more than a tree.
+/// How a plant springs back when the hunter brushes it.
+struct Swing {
+    float swing = 9.0f;  ///< Degrees of the first swing.
+    float frequency = 2.6f;
+    float damping = 3.5f;
+};
+
+/// A bush gives more than a tree.
 constexpr float TallSwing = 5.0f;
 constexpr float LowSwing = 11.0f;
+/// What he walks through bends far and settles before he has passed, since it stops short when he leaves.
+constexpr Swing BrushedSwing{.swing = 22.0f, .frequency = 3.2f, .damping = 5.0f};
+constexpr float BrushRadius = 0.55f;
 
 using Batches = std::map<std::pair<int, int>, std::vector<PropBatch::Item>>;
 
@@ -83,7 +95,7 @@ private:
             const float lushness = bank < 1.3f ? 0.6f : 0.36f + 0.55f * Noise(at / 2.5f, 21);
             if (_rng.Value() < (trail < 0.0f ? 0.3f : lushness) && !Layout::IsTaken(at, -1.6f)) {
                 Put(trail < 0.0f ? _props.onTrails : _props.litter, at, bank < 0.0f ? BankHeight : 0.0f,
-                    _rng.Range(0.85f, 1.4f), Underfoot);
+                    _rng.Range(0.85f, 1.4f), Underfoot, bank > 0.0f);
             }
         });
     }
@@ -129,26 +141,58 @@ private:
         _footprints.push_back({at, radius * 0.8f});
         const Prop& prop = Pick(choice);
         Node& plant = _plants.AddChild("Plant", _island.region.OnGround(at) + Math::Up * BankHeight);
+        Node& model = AddModel(plant, prop, _rng.Range(-prop.maxTurn, prop.maxTurn), scale, finish);
+        auto& manager = plant.Add<BoingEnableManager>();
+        manager._model = model;
+        manager._boingList = {AddReactor(model, {.swing = swing})};
+    }
+
+    /// A plant underfoot that bends while the hunter walks through it. It is always there: out of sight it costs
+    /// nothing, since it has no part in a frame until he touches it.
+    void Sprout(const Prop& prop, Vec3 place, float turn, float scale) {
+        Node& plant = _plants.AddChild("Underfoot", place);
+        plant.SetLayer(GameLayers::Place);
+        auto& trigger = plant.Add<SphereCollider>(BrushRadius);
+        trigger.SetCenter(Math::Up * 0.3f);
+        trigger.SetTrigger(true);
+        Node& model = AddModel(plant, prop, turn, scale, Underfoot);
+        model.SetActive(true);
+        plant.Add<BoingEnableController>()._reactors = {AddReactor(model, BrushedSwing)};
+    }
+
+    /// Inactive.
+    static Node& AddModel(Node& plant, const Prop& prop, float turn, float scale, const Material& finish) {
         Node& model = plant.AddChild("Model");
         model.SetActive(false);
-        model.SetLocalRotation(Math::Euler(0, _rng.Range(-prop.maxTurn, prop.maxTurn), 0));
+        model.SetLocalRotation(Math::Euler(0, turn, 0));
         model.SetLocalScale(Vec3(scale));
         model.Add<MeshRenderer>(prop.mesh, finish).SetStatic(true);
         if (prop.glow) {
             model.AddChild("Glow").Add<MeshRenderer>(prop.glow, kit::finish::Glowing).SetStatic(true);
         }
-        auto& reactor = model.Add<BoingReactor>();
-        reactor._swing = swing;
-        reactor.SetEnabled(false);
-        auto& manager = plant.Add<BoingEnableManager>();
-        manager._model = model;
-        manager._boingList = {reactor};
+        return model;
     }
 
-    void Put(std::span<const Prop> choice, Vec2 at, float height, float scale, const Material& finish) {
+    /// Disabled.
+    static BoingReactor& AddReactor(Node& model, const Swing& swing) {
+        auto& reactor = model.Add<BoingReactor>();
+        reactor._swing = swing.swing;
+        reactor._frequency = swing.frequency;
+        reactor._damping = swing.damping;
+        reactor.SetEnabled(false);
+        return reactor;
+    }
+
+    void Put(std::span<const Prop> choice, Vec2 at, float height, float scale, const Material& finish,
+             bool isWalkedOn = false) {
         const Prop& prop = Pick(choice);
-        const Mat4 toWorld = Math::Compose(_island.region.OnGround(at) + Math::Up * height,
-                                           Math::Euler(0, _rng.Range(-prop.maxTurn, prop.maxTurn), 0), Vec3(scale));
+        const Vec3 place = _island.region.OnGround(at) + Math::Up * height;
+        const float turn = _rng.Range(-prop.maxTurn, prop.maxTurn);
+        if (prop.sways && isWalkedOn) {
+            Sprout(prop, place, turn, scale);
+            return;
+        }
+        const Mat4 toWorld = Math::Compose(place, Math::Euler(0, turn, 0), Vec3(scale));
         auto& batch = _batches[{Math::FloorToInt(at.x / BatchSide), Math::FloorToInt(at.y / BatchSide)}];
         batch.push_back({prop.mesh, toWorld, &finish});
         if (prop.glow) {
