@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneGraph.h"
 #include "play/PlayTest.h"
+#include "play/YardTest.h"
 #include "runtime/scenery/BoingEnableManager.h"
 #include "runtime/scenery/DissolveAnimPlayer.h"
 #include "runtime/scenery/OutlinableObject.h"
@@ -198,6 +199,50 @@ TEST_F(SceneryTest, WhatFallsOffAtTheLastBlowMeltsAwayEveryTime) {
         Wait(1.0);
         EXPECT_EQ(renderer.Cutoff(), 1.0f) << "It is not quite gone";
     }
+}
+
+using SceneryYardTest = YardTest;
+
+TEST_F(SceneryYardTest, PlantsKeepBeingWatchedWhenOthersStopBeing) {
+    std::vector<BoingEnableManager*> plants;
+    furnish = [&](Node& yard) {
+        for (const Vec3& at : {Vec3(-12, 0, -12), Vec3(12, 0, -12), Vec3(-12, 0, 12)}) {
+            Node& plant = yard.AddChild("Plant", at);
+            Node& model = plant.AddChild("Model");
+            model.SetActive(false);
+            auto& manager = plant.Add<BoingEnableManager>();
+            manager._model = model;
+            auto& reactor = model.Add<BoingReactor>();
+            reactor.SetEnabled(false);
+            manager._boingList = {reactor};
+            plants.push_back(&manager);
+        }
+    };
+    Begin();
+    const auto shown = [&] {
+        return std::vector<bool>{plants[0]->ModelVisible(), plants[1]->ModelVisible(), plants[2]->ModelVisible()};
+    };
+    EXPECT_EQ(shown(), std::vector<bool>({true, true, true}));
+
+    plants[0]->SetEnabled(false);
+    Hunter().ForceMove({-12.0f, 0.0f, 13.2f});
+    Wait(0.1);
+    EXPECT_EQ(shown(), std::vector<bool>({true, false, true}));
+    EXPECT_TRUE(plants[2]->BoingEnable());
+    EXPECT_TRUE(plants[2]->_boingList.front()->IsEnabled());
+
+    plants[0]->SetEnabled(true);
+    Wait(0.1);
+    EXPECT_EQ(shown(), std::vector<bool>({false, false, true}));
+    Hunter().ForceMove({12.0f, 0.0f, -13.2f});
+    Wait(0.1);
+    EXPECT_EQ(shown(), std::vector<bool>({false, true, false}));
+    EXPECT_FALSE(plants[2]->_boingList.front()->IsEnabled());
+
+    plants[2]->SetEnabled(false);
+    Hunter().ForceMove({-12.0f, 0.0f, -13.2f});
+    Wait(0.1);
+    EXPECT_EQ(shown(), std::vector<bool>({true, false, false}));
 }
 
 }  // namespace

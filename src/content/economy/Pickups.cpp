@@ -21,6 +21,7 @@ using enum E_StackableItemType;
 
 /// Generous, so that walking through a scatter gathers all of it.
 constexpr float PickupReach = 1.3f;
+constexpr float HighlightReach = 0.4f;
 /// Added to its colours while the hunter is near.
 constexpr Color HighlightTint = Color::Hex(0x3a3212);
 
@@ -87,7 +88,12 @@ void BuildItem(Node& root, const Kind& kind) {
     item._col->SetTrigger(true);
     item._rotater = root.AddChild("Hop", Math::Up * kind.hover).AddChild("Rotater");
     item._model = kit::AddModel(*item._rotater, ModelPath(kind.type));
-    auto& highlight = root.Add<OutlinableObject>();
+    // A trigger of its own, small and with no interest in lasting contacts, so that a crowd of pickups around him
+    // costs little.
+    Node& outline = root.AddChild("Outline");
+    outline.SetLayer(GameLayers::Highlightable);
+    outline.Add<SphereCollider>(HighlightReach).SetTrigger(true);
+    auto& highlight = outline.Add<OutlinableObject>();
     highlight._outlinable = item._model->Add<Outlinable>();
     highlight._outlinable->_tint = HighlightTint;
     item._outlinbsleObject = highlight;

@@ -42,7 +42,7 @@ StackPlace_Base& AddBackPile(Node& root) {
 }
 
 /// Pickups within this reach of his own stand out, so that none is left lying about unseen.
-constexpr float HighlightRadius = 3.2f;
+constexpr float HighlightRadius = 2.6f;
 
 void AddHighlighter(Node& root) {
     Node& node = root.AddChild("Highlighter");
