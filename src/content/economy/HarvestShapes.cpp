@@ -146,12 +146,16 @@ Shape TreeShape(int stage, int hp) {
     return tree;
 }
 
+Shape Lump(const Look& look, int stage, float radius, float heading, float distance) {
+    const Shape rock = Rock({radius, radius * 0.85f, radius * 0.95f}, stage + Math::RoundToInt(heading));
+    return Capped(rock, look.stone, look.stoneTop, 0.72f)
+        .At(Math::FromHeading(heading) * distance + Math::Up * (radius * 0.4f));
+}
+
 Shape RockShape(int stage, int hp) {
     const Look& look = Looks[stage - 1];
     const auto lump = [&](float radius, float heading, float distance) {
-        const Shape rock = Rock({radius, radius * 0.85f, radius * 0.95f}, stage + Math::RoundToInt(heading));
-        return Capped(rock, look.stone, look.stoneTop, 0.72f)
-            .At(Math::FromHeading(heading) * distance + Math::Up * (radius * 0.4f));
+        return Lump(look, stage, radius, heading, distance);
     };
     if (hp == 0) {
         return lump(0.2f, 0, 0.2f) + lump(0.15f, 130, 0.35f) + lump(0.13f, 250, 0.3f);
@@ -169,6 +173,36 @@ Shape RockShape(int stage, int hp) {
     }
     rock += ore.Scaled(0.5f + radius).At(0, radius * 0.55f, 0).Turned(28.0f, 60.0f, 0).At(0, radius * 0.4f, 0);
     return rock;
+}
+
+Shape FelledTreeShape(int stage) {
+    const Look& look = Looks[stage - 1];
+    const Shape log = Cylinder(0.22f, 1.05f, 6).Flat().Paint(look.bark).Speckled(0.07f) +
+                      Disc(0.18f, 6).Paint(palette::CutWood).At(0, -0.005f, 0).Turned(180, 0, 0) +
+                      Rod({0, 0.45f, 0}, {0.42f, 0.8f, 0}, 0.075f, 4).Paint(look.bark).Flat();
+    // Toppled away from the stump, the cut end toward it.
+    return log.Turned(0, 0, -90).Turned(-90, 0, 0).At(0, 0.22f, 0.42f);
+}
+
+Shape BrokenRockShape(int stage) {
+    const Look& look = Looks[stage - 1];
+    return Lump(look, stage, 0.17f, 40, 0.62f) + Lump(look, stage, 0.13f, 160, 0.7f) +
+           Lump(look, stage, 0.15f, 285, 0.58f) + Lump(look, stage, 0.1f, 220, 0.85f);
+}
+
+Shape MownGrassShape(int stage) {
+    const Look& look = Looks[stage - 1];
+    Shape cuttings;
+    for (int blade = 0; blade < 6; ++blade) {
+        const float heading = 61.0f * static_cast<float>(blade);
+        cuttings += Cone(0.12f, 0.6f, 3)
+                        .Flat()
+                        .Gradient(palette::Darker(look.blades, 0.1f), palette::Lighter(look.blades, 0.3f))
+                        .Turned(84.0f, 0, 0)
+                        .At(0, 0.04f, 0.28f + 0.05f * static_cast<float>(blade % 3))
+                        .Turned(0, heading, 0);
+    }
+    return cuttings;
 }
 
 Shape GrassShape(int stage, int hp) {

@@ -14,4 +14,9 @@ kit::Shape RockShape(int stage, int hp);
 /// From 2, whole, to 0, stubble.
 kit::Shape GrassShape(int stage, int hp);
 
+// What falls beside the stump, the gravel or the stubble when the last hit point is taken.
+kit::Shape FelledTreeShape(int stage);
+kit::Shape BrokenRockShape(int stage);
+kit::Shape MownGrassShape(int stage);
+
 }  // namespace Zentoria::Content

@@ -13,6 +13,8 @@
 #include "engine/core/Resources.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "runtime/scenery/DissolveAnimPlayer.h"
 
 namespace Zentoria::Content {
 
@@ -22,6 +24,8 @@ namespace {
 constexpr float WorkRadius = 1.15f;
 constexpr float HitRadius = 0.65f;
 constexpr float RegrowthSeconds = 8.0f;
+/// Until what falls off the last time is gone.
+constexpr float FallenSeconds = 1.4f;
 constexpr int MostPiecesInADrop = 3;
 /// What one hit point yields, by stage.
 constexpr std::array Yields{1, 2, 3, 5, 8, 12};
@@ -34,6 +38,7 @@ constexpr Material Low{.outline = true, .castsShadow = true};
 struct Species {
     std::string_view name;
     kit::Shape (*shape)(int stage, int hp);
+    kit::Shape (*fallen)(int stage);
     Material material;
     E_InteractionType work;
     E_StackableItemType yield;
@@ -48,12 +53,12 @@ struct Species {
 
 /// By `Crop`.
 constexpr auto AllSpecies = std::to_array<Species>({
-    {"Tree", TreeShape, Tall, E_InteractionType::AxeChopping, E_StackableItemType::Stackable_Wood, 4, 2, 0.3f, 2.3f,
-     EffectData::WoodChop_S1, "Harvest_Chop1", "Harvest_Chop2"},
-    {"Rock", RockShape, Low, E_InteractionType::PickPicking, E_StackableItemType::Stackable_Rock, 4, 2, 0.5f, 2.4f,
-     EffectData::StonePick, "Harvest_Pick1", "Harvest_Pick2"},
-    {"Grass", GrassShape, Low, E_InteractionType::Mowing, E_StackableItemType::Stackable_Gold, 2, 1, 0.0f, 1.25f,
-     EffectData::GrassSlice, "Harvest_Mow1", "Harvest_Mow2"},
+    {"Tree", TreeShape, FelledTreeShape, Tall, E_InteractionType::AxeChopping, E_StackableItemType::Stackable_Wood, 4,
+     2, 0.3f, 2.3f, EffectData::WoodChop_S1, "Harvest_Chop1", "Harvest_Chop2"},
+    {"Rock", RockShape, BrokenRockShape, Low, E_InteractionType::PickPicking, E_StackableItemType::Stackable_Rock, 4, 2,
+     0.5f, 2.4f, EffectData::StonePick, "Harvest_Pick1", "Harvest_Pick2"},
+    {"Grass", GrassShape, MownGrassShape, Low, E_InteractionType::Mowing, E_StackableItemType::Stackable_Gold, 2, 1,
+     0.0f, 1.25f, EffectData::GrassSlice, "Harvest_Mow1", "Harvest_Mow2"},
 });
 
 const Species& SpeciesOf(Crop crop) {
@@ -62,6 +67,21 @@ const Species& SpeciesOf(Crop crop) {
 
 std::string ModelPath(const Species& species, int stage, int hp) {
     return fmt::format("Models/Harvest/{}{}_{}", species.name, stage, hp);
+}
+
+std::string FallenPath(const Species& species, int stage) {
+    return fmt::format("Models/Harvest/{}{}_Fallen", species.name, stage);
+}
+
+/// What falls off as the last hit point goes: it lies a moment, then melts away.
+void AddFallen(Node& emptySkin, const Species& species, int stage) {
+    Node& fallen = emptySkin.AddChild("Fallen");
+    kit::Model::Load(FallenPath(species, stage))->Build(fallen);
+    auto& dissolve = fallen.Add<DissolveAnimPlayer>();
+    dissolve._renderer = fallen.Get<MeshRenderer>();
+    // With no wait the threshold climbs all the way to 1; the noise keeps it whole for the first moment anyway.
+    dissolve._waitTime = 0.0f;
+    dissolve._dissolveTime = FallenSeconds;
 }
 
 AudioClipPtr Sound(std::string_view name) {
@@ -91,6 +111,9 @@ void AddSkins(HarvestableObject& object, const Species& species, int stage, Vec3
         Node& skin = body.AddChild("Skin");
         skin.SetActive(hp == species.maxHp);
         kit::Model::Load(ModelPath(species, stage, hp))->Build(skin);
+        if (hp == 0) {
+            AddFallen(skin, species, stage);
+        }
         object._fullToEmptySkin.emplace_back(skin);
     }
 }
@@ -149,6 +172,8 @@ void RegisterHarvestables() {
                     return kit::Model(species.shape(stage, hp), species.material);
                 });
             }
+            kit::Model::Register(FallenPath(species, stage),
+                                 [&species, stage] { return kit::Model(species.fallen(stage), species.material); });
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "runtime/scenery/OutlinableObject.h"
 
 namespace Zentoria::Content {
 
@@ -20,6 +21,9 @@ using enum E_StackableItemType;
 
 /// Generous, so that walking through a scatter gathers all of it.
 constexpr float PickupReach = 1.3f;
+constexpr float HighlightReach = 0.4f;
+/// Added to its colours while the hunter is near.
+constexpr Color HighlightTint = Color::Hex(0x3a3212);
 
 struct Kind {
     E_StackableItemType type;
@@ -84,6 +88,15 @@ void BuildItem(Node& root, const Kind& kind) {
     item._col->SetTrigger(true);
     item._rotater = root.AddChild("Hop", Math::Up * kind.hover).AddChild("Rotater");
     item._model = kit::AddModel(*item._rotater, ModelPath(kind.type));
+    // A trigger of its own, small and with no interest in lasting contacts, so that a crowd of pickups around him
+    // costs little.
+    Node& outline = root.AddChild("Outline");
+    outline.SetLayer(GameLayers::Highlightable);
+    outline.Add<SphereCollider>(HighlightReach).SetTrigger(true);
+    auto& highlight = outline.Add<OutlinableObject>();
+    highlight._outlinable = item._model->Add<Outlinable>();
+    highlight._outlinable->_tint = HighlightTint;
+    item._outlinbsleObject = highlight;
     item._animator = root.Add<Animator>(PickupAnimator());
     item._shadow = root.AddChild("Shadow");
     item._shadow->Add<SpriteRenderer>(Sprite::Of(Sprite::Shape::SoftDisc), Vec2(0.7f))

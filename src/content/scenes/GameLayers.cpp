@@ -7,12 +7,15 @@ namespace Zentoria::Content::GameLayers {
 
 void Register() {
     // In the order of their numbers.
-    for (const char* name :
-         {"Ground", "Obstacle", "Player", "Enemy", "AllyBullet", "EnemyBullet", "Harvestable", "Place"}) {
+    for (const char* name : {"Ground", "Obstacle", "Player", "Enemy", "AllyBullet", "EnemyBullet", "Harvestable",
+                             "Place", "Highlight", "Highlightable"}) {
         Engine::Layers::Define(name);
     }
-    for (const auto& [a, b] :
-         {std::pair{Player, EnemyBullet}, {Player, Place}, {AllyBullet, Enemy}, {AllyBullet, Harvestable}}) {
+    for (const auto& [a, b] : {std::pair{Player, EnemyBullet},
+                               {Player, Place},
+                               {AllyBullet, Enemy},
+                               {AllyBullet, Harvestable},
+                               {Highlight, Highlightable}}) {
         Engine::Physics::SetLayersMeet(a, b, true);
     }
 }

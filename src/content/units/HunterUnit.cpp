@@ -7,9 +7,11 @@
 #include "content/units/UnitKit.h"
 #include "economy/stackables/StackPlace.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/YieldsToWorld.h"
+#include "runtime/scenery/OutlinableObject.h"
 #include "world/characters/player/Player.h"
 #include "world/characters/player/PlayerJoypad.h"
 #include "world/characters/player/PreviewPlayer.h"
@@ -39,6 +41,17 @@ StackPlace_Base& AddBackPile(Node& root) {
     return pile;
 }
 
+/// Pickups within this reach of his own stand out, so that none is left lying about unseen.
+constexpr float HighlightRadius = 2.6f;
+
+void AddHighlighter(Node& root) {
+    Node& node = root.AddChild("Highlighter");
+    node.SetLayer(GameLayers::Highlight);
+    auto& marker = node.Add<OutlinableController>();
+    marker._collider = node.Add<SphereCollider>(HighlightRadius);
+    marker._collider->SetTrigger(true);
+}
+
 ParticleSystem& AddLevelUpEffect(Node& root) {
     ParticleSystem& stars = fx::Sparkles(root, {.color = palette::Gold, .size = 1.0f, .count = 40, .seconds = 0.7f});
     Node& node = stars.GetNode();
@@ -59,6 +72,7 @@ void BuildPlayer(Node& root) {
     hunter._weaponSlotManager = root.AddChild("WeaponSlots").Add<WeaponSlotManager>();
     hunter._weaponSlotManager->_orderProp_Radius = 1.35f;  // Clear of his big head.
     hunter._levelUpFX = AddLevelUpEffect(root);
+    AddHighlighter(root);
 }
 
 void BuildPreview(Node& root) {

@@ -7,7 +7,10 @@
 namespace Zentoria::Common {
 
 /// Hides a piece of scenery far from the hunter and lets it sway when he brushes past. The template starts with the
-/// model inactive and the reactors disabled.
+/// model inactive and the reactors disabled. Scenery stands still, so its place is taken when it is enabled.
+///
+/// The world holds thousands of these, so they have no per-frame call each: one watch measures them all once a frame
+/// from a compact list, and calls on one only when the hunter crosses one of its distances.
 class BoingEnableManager : public BehaviourBase {
 public:
     static constexpr float EnableDistance = 2.0f;
@@ -24,10 +27,17 @@ public:
     Ref<Node> _model;
 
 private:
-    void Update() override;
+    friend class BoingEnableWatch;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// With the squared distance from the hunter.
+    void Measure(float squared);
+    void Mirror() const;
 
     bool _boingEnable = false;
     bool _modelVisible = false;
+    int _slot = -1;  ///< In the watch's list while enabled.
 };
 
 /// Lets its plants sway while the hunter touches its trigger.

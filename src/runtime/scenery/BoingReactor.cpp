@@ -1,5 +1,6 @@
 #include "runtime/scenery/BoingReactor.h"
 
+#include "engine/render/Renderer.h"
 #include "runtime/TimeManager.h"
 
 namespace Zentoria::Common {
@@ -7,6 +8,7 @@ namespace Zentoria::Common {
 void BoingReactor::OnEnable() {
     _rest = GetNode().LocalRotation();
     _elapsed = 0.0f;
+    SetStill(false);
 }
 
 void BoingReactor::Update() {
@@ -20,6 +22,13 @@ void BoingReactor::Update() {
 
 void BoingReactor::OnDisable() {
     GetNode().SetLocalRotation(_rest);
+    SetStill(true);
+}
+
+void BoingReactor::SetStill(bool still) const {
+    for (Renderer* renderer : GetNode().GetAllInChildren<Renderer>(Node::Search::IncludeInactive)) {
+        renderer->SetStatic(still);
+    }
 }
 
 }  // namespace Zentoria::Common

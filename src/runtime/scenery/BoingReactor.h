@@ -5,6 +5,7 @@
 namespace Zentoria::Common {
 
 /// Makes a plant sway on a spring while the component is enabled: being switched on is the push that starts it.
+/// While it is disabled the plant stands still, and the renderers at and below its node are static.
 class BoingReactor final : public BehaviourBase {
 public:
     // Set by the template.
@@ -16,6 +17,7 @@ private:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
+    void SetStill(bool still) const;
 
     Quat _rest;
     float _elapsed = 0.0f;

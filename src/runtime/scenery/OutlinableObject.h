@@ -2,6 +2,10 @@
 
 #include "Zentoria.h"
 
+namespace Engine {
+class SphereCollider;
+}
+
 namespace Zentoria::Common {
 
 /// While enabled, makes the meshes at and below its node stand out with a tint.
@@ -18,10 +22,15 @@ private:
     void Tint(Color tint) const { Tint(GetNode(), tint); }
 };
 
-/// Marks the hunter's trigger within which objects stand out: a sphere collider on the same node.
-class OutlinableController final : public BehaviourBase {};
+/// Marks the hunter's trigger within which objects stand out.
+class OutlinableController final : public BehaviourBase {
+public:
+    // Set by the template.
+    Ref<SphereCollider> _collider;  ///< On the same node.
+};
 
-/// Switches its outline on while it is enabled and an `OutlinableController` touches it.
+/// Switches its outline on while it is enabled and an `OutlinableController` touches it. Each activation starts it
+/// plain, since a pooled object comes back from far away and out of touch.
 class OutlinableObject : public BehaviourBase {
 public:
     /// Either way the outline goes off, to wait for the next touch.
@@ -31,7 +40,7 @@ public:
     Ref<Outlinable> _outlinable;
 
 private:
-    void Start() override { _outlinable->SetEnabled(false); }
+    void OnEnable() override { _outlinable->SetEnabled(false); }
     void OnTriggerEnter(Collider& other) override { OnTouch(other, true); }
     void OnTriggerExit(Collider& other) override { OnTouch(other, false); }
 

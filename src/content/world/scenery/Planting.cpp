@@ -4,10 +4,14 @@
 #include <map>
 
 #include "content/kit/Model.h"
+#include "content/scenes/GameLayers.h"
 #include "content/world/scenery/PropBatch.h"
 #include "content/world/scenery/Props.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "runtime/scenery/BoingEnableManager.h"
 
 namespace Zentoria::Content::scenery {
 namespace {
@@ -19,15 +23,29 @@ constexpr float LowRadius = 0.55f;
 /// How far north a tree hides the ground from the camera.
 constexpr float TallReach = 2.8f;
 constexpr Material Underfoot{};
+/// How a plant springs back when the hunter brushes it.
+struct Swing {
+    float swing = 9.0f;  ///< Degrees of the first swing.
+    float frequency = 2.6f;
+    float damping = 3.5f;
+};
+
+/// A bush gives more than a tree.
+constexpr float TallSwing = 5.0f;
+constexpr float LowSwing = 11.0f;
+/// What he walks through bends far and settles before he has passed, since it stops short when he leaves.
+constexpr Swing BrushedSwing{.swing = 22.0f, .frequency = 3.2f, .damping = 5.0f};
+constexpr float BrushRadius = 0.55f;
 
 using Batches = std::map<std::pair<int, int>, std::vector<PropBatch::Item>>;
 
 class Planter {
 public:
-    Planter(const Island& island, std::span<const Island> islands, Batches& batches)
+    Planter(const Island& island, std::span<const Island> islands, Batches& batches, Node& plants)
         : _island(island),
           _islands(islands),
           _batches(batches),
+          _plants(plants),
           _props(MakeProps(island.region.stage)),
           _rng(island.region.stage) {}
 
@@ -53,7 +71,7 @@ private:
     void PlantTall() {
         Scatter(1.5f, [&](Vec2 at) {
             if (HasRoom(at, 0.4f, TallRadius) && !WouldHideGround(at) && Noise(at / 5.0f, 20) > -0.55f) {
-                Stand(_props.tall, at, _rng.Range(0.8f, 1.15f), TallRadius, kit::finish::TallScenery);
+                Grow(_props.tall, at, _rng.Range(0.8f, 1.15f), TallRadius, kit::finish::TallScenery, TallSwing);
             }
         });
     }
@@ -61,7 +79,7 @@ private:
     void PlantLow() {
         Scatter(0.85f, [&](Vec2 at) {
             if (HasRoom(at, 0.3f, LowRadius)) {
-                Stand(_props.low, at, _rng.Range(0.75f, 1.15f), LowRadius, kit::finish::Scenery);
+                Grow(_props.low, at, _rng.Range(0.75f, 1.15f), LowRadius, kit::finish::Scenery, LowSwing);
             }
         });
     }
@@ -77,7 +95,7 @@ private:
             const float lushness = bank < 1.3f ? 0.6f : 0.36f + 0.55f * Noise(at / 2.5f, 21);
             if (_rng.Value() < (trail < 0.0f ? 0.3f : lushness) && !Layout::IsTaken(at, -1.6f)) {
                 Put(trail < 0.0f ? _props.onTrails : _props.litter, at, bank < 0.0f ? BankHeight : 0.0f,
-                    _rng.Range(0.85f, 1.4f), Underfoot);
+                    _rng.Range(0.85f, 1.4f), Underfoot, bank > 0.0f);
             }
         });
     }
@@ -118,10 +136,63 @@ private:
         Put(choice, at, BankHeight, scale, finish);
     }
 
-    void Put(std::span<const Prop> choice, Vec2 at, float height, float scale, const Material& finish) {
+    /// A plant of its own, which is hidden while the hunter is far and sways when he comes close.
+    void Grow(std::span<const Prop> choice, Vec2 at, float scale, float radius, const Material& finish, float swing) {
+        _footprints.push_back({at, radius * 0.8f});
         const Prop& prop = Pick(choice);
-        const Mat4 toWorld = Math::Compose(_island.region.OnGround(at) + Math::Up * height,
-                                           Math::Euler(0, _rng.Range(-prop.maxTurn, prop.maxTurn), 0), Vec3(scale));
+        Node& plant = _plants.AddChild("Plant", _island.region.OnGround(at) + Math::Up * BankHeight);
+        Node& model = AddModel(plant, prop, _rng.Range(-prop.maxTurn, prop.maxTurn), scale, finish);
+        auto& manager = plant.Add<BoingEnableManager>();
+        manager._model = model;
+        manager._boingList = {AddReactor(model, {.swing = swing})};
+    }
+
+    /// A plant underfoot that bends while the hunter walks through it. It is always there: out of sight it costs
+    /// nothing, since it has no part in a frame until he touches it.
+    void Sprout(const Prop& prop, Vec3 place, float turn, float scale) {
+        Node& plant = _plants.AddChild("Underfoot", place);
+        plant.SetLayer(GameLayers::Place);
+        auto& trigger = plant.Add<SphereCollider>(BrushRadius);
+        trigger.SetCenter(Math::Up * 0.3f);
+        trigger.SetTrigger(true);
+        Node& model = AddModel(plant, prop, turn, scale, Underfoot);
+        model.SetActive(true);
+        plant.Add<BoingEnableController>()._reactors = {AddReactor(model, BrushedSwing)};
+    }
+
+    /// Inactive.
+    static Node& AddModel(Node& plant, const Prop& prop, float turn, float scale, const Material& finish) {
+        Node& model = plant.AddChild("Model");
+        model.SetActive(false);
+        model.SetLocalRotation(Math::Euler(0, turn, 0));
+        model.SetLocalScale(Vec3(scale));
+        model.Add<MeshRenderer>(prop.mesh, finish).SetStatic(true);
+        if (prop.glow) {
+            model.AddChild("Glow").Add<MeshRenderer>(prop.glow, kit::finish::Glowing).SetStatic(true);
+        }
+        return model;
+    }
+
+    /// Disabled.
+    static BoingReactor& AddReactor(Node& model, const Swing& swing) {
+        auto& reactor = model.Add<BoingReactor>();
+        reactor._swing = swing.swing;
+        reactor._frequency = swing.frequency;
+        reactor._damping = swing.damping;
+        reactor.SetEnabled(false);
+        return reactor;
+    }
+
+    void Put(std::span<const Prop> choice, Vec2 at, float height, float scale, const Material& finish,
+             bool isWalkedOn = false) {
+        const Prop& prop = Pick(choice);
+        const Vec3 place = _island.region.OnGround(at) + Math::Up * height;
+        const float turn = _rng.Range(-prop.maxTurn, prop.maxTurn);
+        if (prop.sways && isWalkedOn) {
+            Sprout(prop, place, turn, scale);
+            return;
+        }
+        const Mat4 toWorld = Math::Compose(place, Math::Euler(0, turn, 0), Vec3(scale));
         auto& batch = _batches[{Math::FloorToInt(at.x / BatchSide), Math::FloorToInt(at.y / BatchSide)}];
         batch.push_back({prop.mesh, toWorld, &finish});
         if (prop.glow) {
@@ -145,6 +216,7 @@ private:
     const Island& _island;
     std::span<const Island> _islands;
     Batches& _batches;
+    Node& _plants;
     PropSet _props;
     Rng _rng;
     std::vector<Footprint> _footprints;
@@ -154,8 +226,9 @@ private:
 
 void AddProps(Node& parent, std::span<const Island> islands) {
     Batches batches;
+    Node& plants = parent.AddChild("Plants");
     for (const Island& island : islands) {
-        Planter(island, islands, batches).Plant();
+        Planter(island, islands, batches, plants).Plant();
     }
     for (auto& [square, items] : batches) {
         parent.Add<PropBatch>(std::move(items)).SetStatic(true);

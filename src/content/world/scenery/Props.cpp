@@ -34,10 +34,10 @@ PropSet Meadow() {
                     {Boulder(Stone, Hex(0xb9c3d4), 1)},
                     {log.Turned(90, 0, 0).At(0, 0.2f, -0.6f) + Toadstools(Danger, Cream).At(0.42f, 0, 0), 0.5f},
                     {Toadstools(Danger, Cream).Scaled(2.2f), 0.4f}},
-            .litter = {{Tuft(Hex(0x3f9a42), Hex(0x62bb45)), 7},
-                       {Flowers(White, Gold, blades), 1.5f},
-                       {Flowers(Flame, Fire, blades)},
-                       {Flowers(Hex(0xff8fb0), Cream, blades), 0.6f},
+            .litter = {Prop(Tuft(Hex(0x3f9a42), Hex(0x62bb45)), 7).Swaying(),
+                       Prop(Flowers(White, Gold, blades), 1.5f).Swaying(),
+                       Prop(Flowers(Flame, Fire, blades)).Swaying(),
+                       Prop(Flowers(Hex(0xff8fb0), Cream, blades), 0.6f).Swaying(),
                        {Pebbles(Hex(0xb4bdcb)), 0.7f}},
             .onTrails = {{Pebbles(Hex(0xd2b47c))}}};
 }
@@ -84,10 +84,10 @@ PropSet Desert() {
                 {Tuft(Hex(0x5d9e6a), Hex(0xb6d67a)).Scaled(2.8f, 2, 2.8f), 2},
                 {column, 0.6f},
                 Prop(Skull(), 0.5f).Facing()},
-        .litter = {{Tuft(Hex(0xb8934a), Hex(0xd2b558)), 4},
+        .litter = {Prop(Tuft(Hex(0xb8934a), Hex(0xd2b558)), 4).Swaying(),
                    {Pebbles(Hex(0xd89560)), 2},
                    {Crack(Hex(0xd3a055), 0.03f), 1.5f},
-                   {Flowers(Fire, Flame, Hex(0x86a850)), 0.6f},
+                   Prop(Flowers(Fire, Flame, Hex(0x86a850)), 0.6f).Swaying(),
                    {Bones(), 0.3f}},
         .onTrails = {{Pebbles(Hex(0xeec188))}}};
 }
@@ -129,7 +129,7 @@ PropSet HauntedWood() {
                     Prop(cross.Turned(4, 0, -9)).Facing(),
                     JackOLantern(),
                     {Pebbles(Iron).Scaled(2), 0.8f, Toadstools(wisp, Hex(0xb5c8e0)).Scaled(2.2f)}},
-            .litter = {{Tuft(Hex(0x3a5c70), Hex(0x6aa8a4)), 6},
+            .litter = {Prop(Tuft(Hex(0x3a5c70), Hex(0x6aa8a4)), 6).Swaying(),
                        {Flakes(Hex(0xb0709c), 1), 2},
                        {Pebbles(Hex(0x8488ac)), 1, Toadstools(wisp, Hex(0xb5c8e0)).At(-0.2f, 0, -0.2f)},
                        {Bones(), 0.4f}},
@@ -172,11 +172,11 @@ PropSet Snowfield() {
                 {Capped(Bush(Snow, 6).Scaled(1.2f, 0.7f, 1.2f), Hex(0xcfe4f8), Snow), 2},
                 {ice, 1.2f},
                 Prop(snowman, 0.35f).Facing()},
-        .litter = {{Tuft(Hex(0x7fa8c8), Hex(0xb5dcee)), 3},
+        .litter = {Prop(Tuft(Hex(0x7fa8c8), Hex(0xb5dcee)), 3).Swaying(),
                    {Pebbles(Hex(0x9fb2d2)), 1.5f},
                    {Pebbles(White).Scaled(1.7f), 2},
                    {ice.Scaled(0.3f), 0.6f},
-                   {Flowers(Hex(0x7fb4ff), White, Hex(0x7fb0c0)), 0.7f}},
+                   Prop(Flowers(Hex(0x7fb4ff), White, Hex(0x7fb0c0)), 0.7f).Swaying()},
         .onTrails = {
             {Disc(0.1f, 5).Scaled(0.7f, 1, 1.3f).Paint(Hex(0x97b5dc)).Repeated(2, {0.2f, 0, 0.32f}).At(0, 0.003f, 0)}}};
 }
@@ -216,10 +216,10 @@ PropSet BlossomHighland() {
                     {Bush(Hex(0x7ccb6a), 5), 1.5f},
                     {Boulder(stone, Hex(0x93d66a), 4)},
                     Prop(lantern, 0.7f, Block({0.3f, 0.32f, 0.3f}, Hex(0xffe58a)).At(0, 0.6f, 0)).Facing()},
-            .litter = {{Tuft(blades, Hex(0x94d474)), 4},
+            .litter = {Prop(Tuft(blades, Hex(0x94d474)), 4).Swaying(),
                        {Flakes(Hex(0xff9ec7), 2), 4},
-                       {Flowers(Hex(0xff7fb2), Cream, blades)},
-                       {Flowers(White, Blossom, blades)}},
+                       Prop(Flowers(Hex(0xff7fb2), Cream, blades)).Swaying(),
+                       Prop(Flowers(White, Blossom, blades)).Swaying()},
             .onTrails = {{Flakes(Blossom, 3)},
                          {Disc(0.3f, 6).Roughened(0.05f).Scaled(1, 0, 1).Flat().Paint(Hex(0xdccfc2))}}};
 }
@@ -248,7 +248,7 @@ PropSet Volcano() {
                     {Carved(Lathe({{0.75f, 0}, {0.6f, 0.18f}, {0.5f, 0.08f}}, 7), rock), 1, puddle},
                     {Pebbles(rock).Scaled(2), 0.8f, Crystals(Hex(0xe23a22), Gold).Scaled(0.8f)}},
             .litter = {{Pebbles(Hex(0x524660)), 3},
-                       {Tuft(Hex(0x6a3c44), Hex(0xd0603c)), 3},
+                       Prop(Tuft(Hex(0x6a3c44), Hex(0xd0603c)), 3).Swaying(),
                        {Crack(Hex(0x4f4054), 0.035f), 1.5f},
                        {Crack(Hex(0x4a3444), 0.09f).Scaled(1.1f, 0.3f, 1.1f), 1, embers},
                        {Bones(), 0.3f}},
@@ -262,6 +262,11 @@ Prop::Prop(const Shape& shape, float frequency, const Shape& glowingShape)
 
 Prop Prop::Facing() && {
     maxTurn = 25.0f;
+    return std::move(*this);
+}
+
+Prop Prop::Swaying() && {
+    sways = true;
     return std::move(*this);
 }
 

@@ -13,11 +13,14 @@ struct Prop {
 
     /// For what has a face or a front: it is turned only a little.
     Prop Facing() &&;
+    /// For a plant underfoot, which bends as the hunter walks through it.
+    Prop Swaying() &&;
 
     MeshPtr mesh;
     MeshPtr glow;  ///< Unlit; null for most.
     float weight;
     float maxTurn = 180.0f;
+    bool sways = false;
 };
 
 struct PropSet {
