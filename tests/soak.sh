@@ -140,13 +140,21 @@ launch() {
     [[ ! -s $data/log ]] || fail "A run at $now logged an error: $(cat "$data/log")"
 }
 
+# answered_quest: the main quest in the last run's last answer, a state.
+answered_quest() {
+    local quest
+    quest=$(tail -n 1 "$data/answers" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p')
+    [[ -n $quest ]] || fail "No state came: $(cat "$data/answers")"
+    echo "$quest"
+}
+
 # cut_off HOURS MS: a run that plays on until a SIGKILL falls at a random moment up to MS milliseconds in.
 cut_off() {
     local now delay
     now=$(hours_on "$1")
     coproc GAME { exec "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$now" 2>>"$data/log"; }
     local game=$GAME_PID
-    printf 'ready\nplay next\nplay next\n' >&"${GAME[1]}"
+    printf 'ready\nplay next\n' >&"${GAME[1]}"
     read -r <&"${GAME[0]}" || fail "The game did not start at $now: $(cat "$data/log")"
     delay=$(((RANDOM * 32768 + RANDOM) % $2))
     sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
@@ -160,11 +168,18 @@ restarts() {
     while ((quest != 0 && (goal == 0 || quest < goal))); do
         if ((most > 0)); then
             cut_off $((hour += 1)) "$most"
+            launch $((hour += 1)) state
+            next=$(answered_quest)
+            ((next == 0 || next >= quest)) || fail "A kill in quest $quest took the game back to quest $next"
+            # The kill fell after the end of a short quest: the next is cut off in its turn.
+            if ((next != quest)); then
+                quest=$next
+                continue
+            fi
         fi
         launch $((hour += 1)) "play next" state
-        next=$(tail -n 1 "$data/answers" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p')
-        [[ -n $next ]] || fail "No state at quest $quest: $(cat "$data/answers")"
-        # The chain runs 1, 2, 3 ... and ends in 0; a kill may have finished a quest, but none may be taken back.
+        next=$(answered_quest)
+        # The chain runs 1, 2, 3 ... and ends in 0.
         ((next == 0 || next > quest)) || fail "A relaunch at quest $quest led to quest $next"
         quest=$next
     done

@@ -34,9 +34,11 @@ constexpr std::array Trainable = {E_AbilityType::Power,
                                   E_AbilityType::DoubleAttack_Rate,
                                   E_AbilityType::TripleAttack_Rate};
 constexpr std::array Upgradable = {1, 2, 3, 4, 5};  ///< Bonfire, chest house, smithy, lumber mill, quarry.
-/// The screens that only show something: the menu, the map, the settings.
+/// The screens that only show something: the menu's, the map, the settings; then the screens within them.
 constexpr auto Screens = std::to_array<std::string_view>(
-    {"BTN_Ability", "BTN_Weapon", "BTN_Costume", "BTN_Guild", "BTN_Minimap", "BTN_Setting", "BTN_SkillInfo"});
+    {"BTN_Ability", "BTN_Weapon", "BTN_Costume", "BTN_Minimap", "BTN_Setting", "BTN_SmithyUpgrade"});
+constexpr auto InnerScreens = std::to_array<std::string_view>(
+    {"BTN_Info", "BTN_Wardrobe", "BTN_OpenRecycle", "BTN_Slot0", "BTN_Slot1", "BTN_SkillInfo"});
 
 bool CanPay(const std::vector<CurrencyInfo>& price) {
     return std::ranges::all_of(
@@ -118,10 +120,14 @@ bool Bot::Splurge() {
         _hands.RecycleSpares();
     }
     if (chance(_whim) < BrowseChance) {
-        const std::string_view screen =
-            Screens[std::uniform_int_distribution<std::size_t>(0, Screens.size() - 1)(_whim)];
-        if (_hands.Tap(screen)) {
+        const auto any = [this](std::span<const std::string_view> names) {
+            return names[std::uniform_int_distribution<std::size_t>(0, names.size() - 1)(_whim)];
+        };
+        if (_hands.Tap(any(Screens))) {
             _legs.Stand(std::uniform_real_distribution(0.5, 3.0)(_whim));
+            if (chance(_whim) < BrowseChance && _hands.Tap(any(InnerScreens))) {
+                _legs.Stand(std::uniform_real_distribution(0.5, 3.0)(_whim));
+            }
         }
         _hands.DismissAll();
     }
