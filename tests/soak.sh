@@ -11,6 +11,10 @@
 #   soak.sh BUILD_FOLDER memory HOURS           the bot plays that long from an empty folder; the resident memory after
 #                                               each half hour may not grow past the first hour's by more than a tenth,
 #                                               nor past the budget of 80 MB
+#   soak.sh BUILD_FOLDER restarts [QUEST] [MS]  from an empty folder, a relaunch after every main quest, the clock an
+#                                               hour on each time, up to that quest or to the end (0); with MS, each
+#                                               quest is also cut off by a SIGKILL up to MS milliseconds in
+#   soak.sh BUILD_FOLDER spends [QUEST]         from an empty folder the spending bot plays to that quest or the end
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -141,6 +145,77 @@ memory() {
                 if (i > 2 && rss[i] > base * 1.1) { print "Grew by more than a tenth after the first hour"; exit 1 }
             }
         }' || fail "The memory did not stay flat"
+}
+
+# hours_on HOURS: the wall clock that many hours after the driver's usual start.
+hours_on() {
+    date -u -d "2026-01-01 12:00:00 UTC + $1 hours" +%Y-%m-%dT%H:%M:%S
+}
+
+# launch HOURS COMMAND...: one run on the saves in $data/save that quits cleanly; every command must succeed and no
+# error line be logged. The answers are in $data/answers.
+launch() {
+    local now
+    now=$(hours_on "$1")
+    shift
+    printf '%s\n' ready "$@" | "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$now" >"$data/answers" \
+        2>>"$data/log" || fail "A run at $now failed: $(tail -n 2 "$data/answers") $(cat "$data/log")"
+    [[ ! -s $data/log ]] || fail "A run at $now logged an error: $(cat "$data/log")"
+}
+
+# answered_quest: the main quest in the last run's last answer, a state.
+answered_quest() {
+    local quest
+    quest=$(tail -n 1 "$data/answers" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p')
+    [[ -n $quest ]] || fail "No state came: $(cat "$data/answers")"
+    echo "$quest"
+}
+
+# cut_off HOURS MS: a run that plays on until a SIGKILL falls at a random moment up to MS milliseconds in.
+cut_off() {
+    local now delay
+    now=$(hours_on "$1")
+    coproc GAME { exec "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$now" 2>>"$data/log"; }
+    local game=$GAME_PID
+    printf 'ready\nplay next\n' >&"${GAME[1]}"
+    read -r <&"${GAME[0]}" || fail "The game did not start at $now: $(cat "$data/log")"
+    delay=$(((RANDOM * 32768 + RANDOM) % $2))
+    sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
+    kill -KILL "$game"
+    wait "$game" 2>/dev/null || true
+}
+
+restarts() {
+    local goal=${1:-0} most=${2:-0} quest=1 hour=0 next
+    RANDOM=${SEED:-1}
+    while ((quest != 0 && (goal == 0 || quest < goal))); do
+        if ((most > 0)); then
+            cut_off $((hour += 1)) "$most"
+            launch $((hour += 1)) state
+            next=$(answered_quest)
+            ((next == 0 || next >= quest)) || fail "A kill in quest $quest took the game back to quest $next"
+            # The kill fell after the end of a short quest: the next is cut off in its turn.
+            if ((next != quest)); then
+                quest=$next
+                continue
+            fi
+        fi
+        launch $((hour += 1)) "play next" state
+        next=$(answered_quest)
+        # The chain runs 1, 2, 3 ... and ends in 0.
+        ((next == 0 || next > quest)) || fail "A relaunch at quest $quest led to quest $next"
+        quest=$next
+    done
+    echo "Played to quest $quest in $hour launches"
+    ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
+}
+
+spends() {
+    if ((${1:-0} == 0)); then
+        play save "spend end"
+    else
+        play save "spend quest $1"
+    fi
 }
 
 "${@:2}"

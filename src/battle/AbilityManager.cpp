@@ -84,6 +84,8 @@ void AbilityManager::IncreaseAbilityLevel(E_AbilityType abilityType) {
     GlobalEventManager::AddEventCount(E_GlobalEventType::Upgrade);
     GlobalEventManager::AddEventCount(E_GlobalEventType::Upgrade, 1, typeParam);
     GlobalEventManager::AddEventCount(E_GlobalEventType::Upgrade_Reached, newLevel, typeParam);
+    // The level is saved at once; a quest that counts the trainings must find them too, after a crash as well.
+    GlobalEventManager::ReserveSave();
 }
 
 void AbilityManager::SetAbilityLevel(E_AbilityType abilityType, int newLevel) {

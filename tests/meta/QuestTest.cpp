@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/AbilityManager.h"
 #include "content/tutorial/Villagers.h"
 #include "data/statics/EnemyData.h"
 #include "gear/GearTest.h"
@@ -90,6 +91,32 @@ TEST_F(QuestTest, ACrashRightAfterTheDeedKeepsTheQuestAchieved) {
     EXPECT_TRUE(Panel().IsCompleted());
     Press({"BTN_Complete"});
     EXPECT_TRUE(QuestManager::IsQuestCompleted(DaggerQuest));
+}
+
+// Levels and slots are saved at once. Counted only loosely, a purchase would be lost to a crash, and a quest that asks
+// for it would then ask for one more: a level that the first land cannot pay for, or a slot beyond the last.
+TEST_F(QuestTest, PurchasesJustBeforeACrashStillCountForTheQuestsThatAskForThem) {
+    constexpr int healthQuest = 20;
+    constexpr int trainings = 5;
+    constexpr int slots = 6;
+    EarlierRun([this] {
+        WaitUntilIdle();
+        for (int training = 0; training < trainings; ++training) {
+            AbilityManager::IncreaseAbilityLevel(E_AbilityType::Hp);
+        }
+        WeaponManager::SetUnlockedSlotCount(slots);
+        Game().RunFrames(3);
+        Kill();
+    });
+    Begin();
+    ASSERT_EQ(AbilityManager::GetAbilityLevel(E_AbilityType::Hp), trainings);
+    ASSERT_EQ(WeaponManager::UnlockedSlotCount(), slots);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(Happening::Upgrade, Enum::ToInt(E_AbilityType::Hp)),
+              trainings);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(Happening::UnlockWeaponSlot, 0), slots);
+    SkipTo(healthQuest);
+    ASSERT_TRUE(Active(healthQuest));
+    EXPECT_TRUE(Active(healthQuest)->IsAchieved());
 }
 
 TEST_F(QuestTest, TheCaptainsQuestBorrowsThePanelAndGivesItBack) {

@@ -73,6 +73,24 @@ TEST_F(PlaythroughTest, TheOfferAppearsAndPaysWhatItShowed) {
     EXPECT_TRUE(std::ranges::any_of(labels, [&](const Text* label) { return label->GetText() == paid; })) << paid;
 }
 
+// The Home button and the alert are up when the game starts with a full bag, far from home.
+TEST_F(PlaythroughTest, ABagThatARelaunchFindsFullIsTakenHome) {
+    using enum E_StackableItemType;
+    static constexpr int mountainQuest = 57;
+    EarlierRun([this] {
+        Do(fmt::format("play quest {}", mountainQuest));
+        for (const auto& [kind, amount] : UserCurrencyManager::CargoItemList()) {
+            UserCurrencyManager::SetStackableItem_Cargo(kind, 0);
+        }
+        UserCurrencyManager::SetStackableItem_Cargo(Stackable_Gold, UserCurrencyManager::MaxCargo());
+        UserCurrencyManager::ReCalculateCurCargoAmount();
+        Wait(1.0);
+        ASSERT_TRUE(UserCurrencyManager::CheckCargoMaxed());
+    });
+    Launch();
+    EXPECT_EQ(Do(fmt::format("play quest {}", mountainQuest + 1))["quest"], mountainQuest + 1);
+}
+
 TEST_F(PlaythroughTest, TheQuestsLeadToTheLastBoss) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "Three hours of play take too long under a sanitizer.";

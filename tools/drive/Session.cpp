@@ -43,7 +43,8 @@ struct Session::Studio {
     Platform::GlRenderer renderer;
 };
 
-Session::Session(const Options& options) : _wallClock(std::make_shared<std::atomic<std::int64_t>>(options.now.ticks)) {
+Session::Session(const Options& options)
+    : _seed(options.seed), _wallClock(std::make_shared<std::atomic<std::int64_t>>(options.now.ticks)) {
     Device::Install(std::make_unique<HeadlessDevice>());
     Platform::Host::LoadAssets();
     Platform::Host::UseDataFolder(options.dataFolder);

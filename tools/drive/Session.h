@@ -45,6 +45,8 @@ public:
     /// Runs one line and gives `{"ok":true,...}` or `{"ok":false,"error":"..."}`.
     Json Execute(std::string_view line);
     bool HasFailed() const { return _hasFailed; }
+    /// The game's luck was seeded with it.
+    std::uint64_t Seed() const { return _seed; }
 
     // For commands. Running a frame after the game has quit throws `CommandError`.
 
@@ -77,6 +79,7 @@ private:
 
     void Gather();
 
+    std::uint64_t _seed;
     /// The wall clock's ticks. Other threads read it, perhaps after the session has ended.
     std::shared_ptr<std::atomic<std::int64_t>> _wallClock;
     std::int64_t _frames = 0;

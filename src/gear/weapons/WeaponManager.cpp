@@ -327,6 +327,8 @@ void WeaponManager::SetUnlockedSlotCount(int count) {
     Data().UnlockedSlotCount = count;
     OnChangeMaxSlotCount(count);
     GlobalEventManager::SetEventCount(E_GlobalEventType::UnlockWeaponSlot, count);
+    // As the slots are saved at once: a quest for the last slot could not be done again.
+    GlobalEventManager::ReserveSave();
     ReserveSave();
 }
 

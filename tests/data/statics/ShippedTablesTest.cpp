@@ -238,4 +238,174 @@ TEST_F(ShippedTablesTest, TheMainQuestsLeadToTheLastBossWithoutADeadEnd) {
     }
 }
 
+/// What can be had again and again once the lands, chests and workshops so far are open. Quest rewards are left out: a
+/// player may have spent them on anything before.
+class Sources {
+public:
+    Sources() {
+        for (const StageData* stage : StageData::GetAllData()) {
+            _openedBy[stage->id] = stage->UnlockCondEnemyID;
+        }
+        for (const BuildingData* building : BuildingData::GetAllData()) {
+            // A ladder or stairs into a land: "Ladder_Stage3".
+            if (const std::size_t at = building->key.find("_Stage"); at != std::string::npos) {
+                _gates[std::stoi(building->key.substr(at + 6))] = building->id;
+            }
+        }
+    }
+
+    void Killed(int enemyId) { _killed.insert(enemyId); }
+    void Built(int buildingId) { _built.insert(buildingId); }
+    bool IsOpen(int stage) const {
+        const int boss = _openedBy.at(stage);
+        return (boss == -1 || _killed.contains(boss)) && (!_gates.contains(stage) || _built.contains(_gates.at(stage)));
+    }
+
+    std::set<E_StackableItemType> Now() const {
+        using enum E_StackableItemType;
+        // The meadow's trees and rocks.
+        std::set<E_StackableItemType> found = {Stackable_Wood, Stackable_Rock};
+        for (const EnemyData* enemy : EnemyData::GetAllData()) {
+            if (IsOpen(enemy->ThemeId)) {
+                if (enemy->DropGoldAmount > 0) {
+                    found.insert(Stackable_Gold);
+                }
+                found.insert({enemy->DropItemType_Enum, enemy->DropItemType2_Enum});
+            }
+        }
+        for (const int stage : DataBase::GetIds<ChestSpawnerData>()) {
+            if (IsOpen(stage) && _built.contains(ChestHouseId)) {
+                for (int index = 0, next = -1; next != 0; index = next) {
+                    const ChestData* chest = ChestData::Get(ChestSpawnerData::GetNextChestID(stage, index, next));
+                    for (const RewardGroupData* reward : RewardGroupData::GetAllData()) {
+                        if (reward->Group == chest->RewardGroupId &&
+                            reward->RewardType == Enum::ToInt(E_ItemType::StackableItem)) {
+                            found.insert(static_cast<E_StackableItemType>(reward->RewardParam));
+                        }
+                    }
+                }
+            }
+        }
+        found.erase(Unknown);
+        return found;
+    }
+
+private:
+    static constexpr int ChestHouseId = 2;
+
+    std::map<int, int> _openedBy;  ///< Stage to the enemy whose fall opens it.
+    std::map<int, int> _gates;     ///< Stage to the building that leads there.
+    std::set<int> _killed;
+    std::set<int> _built;
+};
+
+void AddCosts(std::set<E_StackableItemType>& kinds, const std::vector<CurrencyInfo>& price) {
+    for (const auto& [kind, amount] : price) {
+        if (amount > 0) {
+            kinds.insert(kind);
+        }
+    }
+}
+
+/// Every kind of item that the levels from the first up to `toLevel` cost, lock conditions included.
+void AddTrainingCosts(std::set<E_StackableItemType>& kinds, E_AbilityType ability, int toLevel) {
+    const int first = ability == E_AbilityType::Power || ability == E_AbilityType::Cargo ? 1 : 0;
+    for (int level = first; level < toLevel; ++level) {
+        const AbilityLevelUpCostInfo* row = AbilityLevelUpCostInfo::GetAbilityLevelUpCostData(ability, level);
+        ASSERT_NE(row, nullptr) << fmt::format("{} {}", ability, level);
+        AddCosts(kinds, {{row->Cost1_Type_Enum, row->Cost1_Type < 0 ? 0 : row->Cost1_Amount},
+                         {row->Cost2_Type_Enum, row->Cost2_Type < 0 ? 0 : row->Cost2_Amount},
+                         {row->Cost3_Type_Enum, row->Cost3_Type < 0 ? 0 : row->Cost3_Amount}});
+        if (row->LockCondType != 0 && row->LockCondType_Enum != ability) {
+            AddTrainingCosts(kinds, row->LockCondType_Enum, row->LockCondLevel);
+        }
+    }
+}
+
+/// The levels of a building from the first up to `toLevel`.
+void AddUpgradeCosts(std::set<E_StackableItemType>& kinds, int buildingId, int toLevel) {
+    for (int level = 1; level < toLevel; ++level) {
+        switch (buildingId) {
+            case 1: AddCosts(kinds, BuildingBonFireData::Get(level)->GetUpgradeCurrencyInfos()); break;
+            case 2: AddCosts(kinds, DataBase::Get<BuildingChestStoreData>(level)->GetUpgradeCurrencyInfos()); break;
+            case 3: {
+                const auto* smithy = DataBase::Get<LevelUpData_Smithy>(level);
+                AddCosts(kinds, {{smithy->CostType_Enum, smithy->CostValue}});
+                // Its levels are earned by drawing weapons.
+                kinds.insert(static_cast<E_StackableItemType>(
+                    StringExtension::RemoteConfigToInt(RemoteConfig::WeaponGachaType)));
+                break;
+            }
+            case 4: AddCosts(kinds, DataBase::Get<BuildingLumberMillData>(level)->GetUpgradeCurrencyInfos()); break;
+            case 5: AddCosts(kinds, DataBase::Get<BuildingStoneHouseData>(level)->GetUpgradeCurrencyInfos()); break;
+            default: ADD_FAILURE() << "building " << buildingId << " has no levels";
+        }
+    }
+}
+
+/// What the quest's count asks the player to pay for, from a fresh start. Counts are kept whole, so whatever was
+/// bought before the quest began only brings it nearer.
+std::set<E_StackableItemType> Asks(const QuestData& quest) {
+    using enum E_GlobalEventType;
+    std::set<E_StackableItemType> kinds;
+    const int param = quest.Condition_Param;
+    const auto count = static_cast<int>(std::min<std::int64_t>(quest.Condition_Value, INT_MAX));
+    switch (quest.Condition_Type_Enum) {
+        case Upgrade: {
+            const auto ability = static_cast<E_AbilityType>(param);
+            const int first = ability == E_AbilityType::Power || ability == E_AbilityType::Cargo ? 1 : 0;
+            AddTrainingCosts(kinds, ability, first + count);
+            break;
+        }
+        case Collect_SpecificObject: kinds.insert(static_cast<E_StackableItemType>(param)); break;
+        case Build_SpecificBuilding:
+            for (const auto& [kind, amount] : BuildingData::Get(param)->CostValues) {
+                kinds.insert(kind);
+            }
+            break;
+        case Build_SpecificBuilding_LevelUp: AddUpgradeCosts(kinds, param, count); break;
+        case UnlockWeaponSlot:
+            for (int slots = 1; slots < count; ++slots) {
+                kinds.insert(DataBase::Get<SubWeaponUnlockCostData>(slots)->RequireType_Enum);
+            }
+            break;
+        case Weapon_LevelUp:
+        case Weapon_Level_Reached:
+            for (int level = 1; level < std::max(count, 2); ++level) {
+                kinds.insert(WeaponLevelUpScrollCostData::Get(level)->CostItemType_Enum);
+                kinds.insert(WeaponLevelUpGoldCostData::Get(level)->CostItemType_Enum);
+            }
+            break;
+        case Smithy_Gacha:
+            kinds.insert(
+                static_cast<E_StackableItemType>(StringExtension::RemoteConfigToInt(RemoteConfig::WeaponGachaType)));
+            break;
+        default: break;
+    }
+    return kinds;
+}
+
+// A quest may ask for time, never for something that the lands open by then cannot give.
+TEST_F(ShippedTablesTest, EveryMainQuestAsksOnlyForWhatTheOpenLandsGiveAgainAndAgain) {
+    Sources sources;
+    for (const QuestData* quest = QuestData::Get(1); quest != nullptr;
+         quest = DataBase::Get<QuestData>(quest->Next_Id)) {
+        SCOPED_TRACE(fmt::format("quest {} \"{}\"", quest->id, quest->Title));
+        const std::set<E_StackableItemType> open = sources.Now();
+        const std::set<E_StackableItemType> asks = Asks(*quest);
+        const bool isPurchase =
+            !asks.empty() && quest->Condition_Type_Enum != E_GlobalEventType::Collect_SpecificObject;
+        EXPECT_TRUE(!isPurchase || quest->Accumulate) << "what was bought before it would not count";
+        for (const E_StackableItemType kind : asks) {
+            EXPECT_TRUE(open.contains(kind)) << fmt::format("{} cannot be had yet", kind);
+        }
+        if (quest->Condition_Type_Enum == E_GlobalEventType::Kill_SpecificEnemy) {
+            EXPECT_TRUE(sources.IsOpen(EnemyData::Get(quest->Condition_Param)->ThemeId));
+            sources.Killed(quest->Condition_Param);
+        } else if (quest->Condition_Type_Enum == E_GlobalEventType::Build_SpecificBuilding) {
+            sources.Built(quest->Condition_Param);
+        }
+    }
+}
+
 }  // namespace

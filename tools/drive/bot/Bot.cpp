@@ -172,7 +172,10 @@ void Bot::TakeTurn() {
     const QuestInstancePtr quest = CurrentQuest();
     const Price price = quest ? PriceOf(*quest) : Price{};
     _doing = "tapping through the screens";
-    if ((CanPay(price) && _hands.FollowArrow()) || _hands.Dismiss() || _hands.Tap("BTN_Complete")) {
+    if ((CanPay(price) && _hands.FollowArrow()) || _hands.Dismiss() || _hands.Tap("BTN_Complete") || Splurge()) {
+        return;
+    }
+    if (Unload()) {
         return;
     }
     if (!WeaponManager::IsEquippingMainWeapon() && WeaponManager::OwnList().Count() > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,14 @@ namespace Zentoria::Drive {
 /// Each turn it looks at the game afresh and does a moment's work, so it can take over any save at any point.
 class Bot {
 public:
-    /// The stage must be loaded.
-    explicit Bot(Session& session);
+    enum class Policy {
+        Sensible,
+        /// Spends early and at random on whatever it can afford, recycles on a whim and opens every screen it can.
+        Spender,
+    };
+
+    /// The stage must be loaded. The seed steers a spender's whims.
+    explicit Bot(Session& session, Policy policy = Policy::Sensible, std::uint64_t seed = 1);
 
     /// Throws `CommandError`, saying where it stands, when the quests stop moving.
     void PlayUntil(const std::function<bool()>& isDone);
@@ -50,6 +57,12 @@ private:
     /// Spends what can be spared on getting stronger. False when there is nothing to buy.
     bool Improve();
 
+    // A spender's whims (BotSpending.cpp)
+    /// A few purchases, a recycling or a look at a screen, now and then. False when it is not time.
+    bool Splurge();
+    /// The shopping that can be paid for now, each an errand of its own.
+    std::vector<std::function<void()>> Affordable();
+
     // The field (BotField.cpp). Those that give a `bool` are false when there was nothing to do.
     /// Works toward the first part of the price that the stock lacks.
     bool Earn(const Price& price);
@@ -58,11 +71,16 @@ private:
     bool Hunt(const EnemyFilter& isPrey);
     bool Harvest(E_StackableItemType kind);
     bool PickUpLoot();
+    /// Heeds a full bag, unless a boss is at hand. False when the bag has room.
+    bool Unload();
     void GoHome();
     bool FetchChest();
     bool OpenChest();
 
     Session& _session;
+    Policy _policy;
+    std::mt19937_64 _whim;
+    double _nextSplurge = 0.0;
     std::vector<EnemySpawnGroup*> _groups;
     Walker _walker{_session};
     Hands _hands{_session, _walker};

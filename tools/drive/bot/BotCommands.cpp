@@ -26,6 +26,11 @@ std::function<bool()> GoalOf(Session& session, const Arguments& arguments) {
     if (arguments.Count() == 1 && kind == "end") {
         return [] { return QuestManager::GetActiveQuestId(E_QuestType::Main) == 0; };
     }
+    if (arguments.Count() == 1 && kind == "next") {
+        return [quest = QuestManager::GetActiveQuestId(E_QuestType::Main)] {
+            return QuestManager::GetActiveQuestId(E_QuestType::Main) != quest || quest == 0;
+        };
+    }
     if (arguments.Count() == 1) {
         return [&session, end = session.Seconds() + arguments.Seconds(0)] { return session.Seconds() >= end; };
     }
@@ -39,16 +44,24 @@ std::function<bool()> GoalOf(Session& session, const Arguments& arguments) {
     return [number] { return !QuestManager::IsQuestAddable(number); };
 }
 
-void Play(Session& session, const Arguments& arguments, Json& answer) {
+void PlayAs(Bot::Policy policy, Session& session, const Arguments& arguments, Json& answer) {
     AwaitStage(session);
     // Only play by the clock is ever measured.
-    session.SetGathersEveryFrame(arguments.Count() == 1 && arguments.Word(0) != "end");
-    Bot bot(session);
+    session.SetGathersEveryFrame(arguments.Count() == 1 && arguments.Word(0) != "end" && arguments.Word(0) != "next");
+    Bot bot(session, policy, session.Seed());
     bot.PlayUntil(GoalOf(session, arguments));
     session.SetGathersEveryFrame(true);
     answer["seconds"] = Math::RoundToInt(session.Seconds());
     answer["quest"] = QuestManager::GetActiveQuestId(E_QuestType::Main);
     answer["defeats"] = bot.Defeats();
+}
+
+void Play(Session& session, const Arguments& arguments, Json& answer) {
+    PlayAs(Bot::Policy::Sensible, session, arguments, answer);
+}
+
+void Spend(Session& session, const Arguments& arguments, Json& answer) {
+    PlayAs(Bot::Policy::Spender, session, arguments, answer);
 }
 
 void Monkey(Session& session, const Arguments& arguments, Json&) {
@@ -79,7 +92,8 @@ void Monkey(Session& session, const Arguments& arguments, Json&) {
 }
 
 constexpr auto Commands = std::to_array<Command>({
-    {"play", "quest ID | stage N | end | SECONDS", 1, 2, Play},
+    {"play", "quest ID | stage N | next | end | SECONDS", 1, 2, Play},
+    {"spend", "quest ID | stage N | next | end | SECONDS", 1, 2, Spend},
     {"monkey", "SECONDS", 1, 1, Monkey},
 });
 

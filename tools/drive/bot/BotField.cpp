@@ -11,6 +11,7 @@
 #include "economy/stackables/StackableItemBase.h"
 #include "engine/scene/Scenes.h"
 #include "gear/gacha/GachaManager.h"
+#include "meta/lobby/UI_MenuButton_Portal.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "world/characters/enemies/Enemy.h"
 #include "world/characters/enemies/EnemySpawnGroup.h"
@@ -50,7 +51,8 @@ bool IsPlain(const EnemyData& enemy) {
 
 }  // namespace
 
-Bot::Bot(Session& session) : _session(session), _groups(Scenes::FindAll<EnemySpawnGroup>()) {}
+Bot::Bot(Session& session, Policy policy, std::uint64_t seed)
+    : _session(session), _policy(policy), _whim(seed), _groups(Scenes::FindAll<EnemySpawnGroup>()) {}
 
 bool Bot::Earn(const Price& price) {
     for (const auto& [kind, amount] : price) {
@@ -149,10 +151,28 @@ bool Bot::PickUpLoot() {
     return loot != nullptr && !_legs.Approach(loot->GetNode().Position(), 0.4f);
 }
 
+bool Bot::Unload() {
+    if (!MustUnload()) {
+        return false;
+    }
+    const auto isBossAtHand = [](const EnemySpawnGroup& group) {
+        return group.EnemyData() != nullptr && group.EnemyData()->IsElite && DistanceTo(group) < 2 * LootRadius &&
+               std::ranges::any_of(group.EnemyList(), [](const Enemy* enemy) { return enemy->IsAlive(); });
+    };
+    if (std::ranges::any_of(_groups, [&](const EnemySpawnGroup* group) { return isBossAtHand(*group); })) {
+        return false;
+    }
+    GoHome();
+    return true;
+}
+
 void Bot::GoHome() {
     _doing = "going home";
-    if (_hands.Tap("BTN_Portal")) {
+    // Until the portal has cooled down its button only shows the time left, and a tap on it does nothing.
+    const auto* portal = Scenes::FindFirst<UI::UI_MenuButton_Portal>();
+    if (portal != nullptr && portal->Visible() && portal->IsPortalCooltimeReady() && _hands.Tap("BTN_Portal")) {
         _legs.Stand(2.0);
+        return;
     }
     if (_legs.Approach(WorldManager::Instance().TF_Home()->Position(), 0.8f)) {
         _legs.Stand(1.0);

@@ -46,8 +46,12 @@ std::vector<T*> FindWidgets() {
     return found;
 }
 
-/// The nearest to the arrow of the buttons that can be pressed.
+/// The nearest to the arrow of the buttons that can be pressed. An arrow on a button that a screen covers is hidden
+/// with it, and points at nothing.
 const Node* ButtonUnder(const Node& arrow) {
+    if (const Node* holder = arrow.Parent(); holder != nullptr && holder->Get<Button>() != nullptr) {
+        return Widgets::PressPoint(*holder) ? holder : nullptr;
+    }
     const Vec2 tip = arrow.GetRect()->ScreenRect().Center();
     const Node* best = nullptr;
     float bestOffset = std::numeric_limits<float>::max();
