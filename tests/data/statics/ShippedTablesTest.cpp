@@ -1,3 +1,4 @@
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -235,6 +236,16 @@ TEST_F(ShippedTablesTest, TheMainQuestsLeadToTheLastBossWithoutADeadEnd) {
     EXPECT_THAT(steps, IsSupersetOf({"KilledWoodKing", "UpgradeSmithyGacha", "RecycleWeapon", "LevelUpWeapon"}));
     for (const NpcData* npc : NpcData::GetAllData()) {
         EXPECT_NE(QuestData::Get(npc->Quest_Head_Id), nullptr);
+    }
+}
+
+// The count that a quest names comes from "{0}", so that it is the total of the counter under it: a number written
+// into the words (a level, say, that the counter does not count) would tell another story than the counter.
+TEST_F(ShippedTablesTest, AQuestsWordsNameNoCountButItsCounters) {
+    for (const QuestData* quest : QuestData::GetAllData()) {
+        const std::string words = Strings::Replace(Strings::Replace(quest->Desc, "{0}", ""), "{1}", "");
+        EXPECT_FALSE(std::ranges::any_of(words, [](char letter) { return std::isdigit(letter) != 0; }))
+            << quest->id << " \"" << quest->Desc << "\" counts to " << quest->Condition_Value;
     }
 }
 
