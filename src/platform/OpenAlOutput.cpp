@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <dlfcn.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -19,13 +23,40 @@ bool IsBusy(ALuint source) {
     return state == AL_PLAYING || state == AL_PAUSED;
 }
 
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                ...) {}
+
+/// Without a sound card OpenAL and the ALSA library it loads each write their own failures to standard error, which
+/// tell a player nothing; the game says it in one line instead. Either's logging can still be asked for: OpenAL's by
+/// its ALSOFT_LOGLEVEL, which is left alone when set.
+void QuietTheSoundLibraries() {
+    static const bool once = [] {
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        // Kept open: OpenAL loads the same library, and with it the handler.
+        if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+            using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+            if (void* setHandler = dlsym(alsa, "snd_lib_error_set_handler")) {
+                reinterpret_cast<int (*)(Handler)>(setHandler)(&IgnoreAlsa);
+            }
+        }
+        return true;
+    }();
+    static_cast<void>(once);
+}
+
 }  // namespace
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open() {
-    return Adopt(alcOpenDevice(nullptr), {});
+    QuietTheSoundLibraries();
+    auto output = Adopt(alcOpenDevice(nullptr), {});
+    if (!output) {
+        std::fputs("No sound device; playing silent.\n", stderr);
+    }
+    return output;
 }
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int sampleRate) {
+    QuietTheSoundLibraries();
     return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT,
                                                       ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
 }

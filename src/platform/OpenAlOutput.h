@@ -13,7 +13,8 @@ namespace Platform {
 /// The sound device through OpenAL: `AudioOutput::Install(OpenAlOutput::Open())`. One at a time.
 class OpenAlOutput final : public Engine::AudioOutput {
 public:
-    /// The default device. Null when there is none; the game then runs silently.
+    /// The default device. Null when there is none, which it says in one line on standard error; the game then runs
+    /// silently. The sound libraries' own complaints are kept off standard error.
     static std::unique_ptr<OpenAlOutput> Open();
     /// A stereo device without speakers, which plays only when `Render` asks it to.
     static std::unique_ptr<OpenAlOutput> OpenLoopback(int sampleRate);

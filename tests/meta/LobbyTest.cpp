@@ -34,6 +34,44 @@ TEST_F(LobbyTest, ALockedMenuSaysWhatOpensItAndStaysOpenAfterwards) {
     EXPECT_TRUE(IsOpen<LobbySideMenuButtons>());
 }
 
+TEST_F(LobbyTest, ALockedMenusWordsCoverNoOtherButtonOrLabel) {
+    Launch();
+    WaitUntilIdle();
+    for (const auto contents : {E_OpenContentsType::OpenCargo, E_OpenContentsType::OpenWorldMap}) {
+        OnBoardingManager::Instance().TryOpenContents(contents);
+    }
+    Wait(3.0);
+    constexpr int bubbleMargin = 12;  ///< Pixels from the words to the edge of their bubble, about.
+    const auto overlaps = [](const Json& a, const Json& b, int margin) {
+        const auto range = [](const Json& rect, int axis, int grow) {
+            return std::pair(rect[axis].get<int>() - grow, rect[axis].get<int>() + rect[axis + 2].get<int>() + grow);
+        };
+        for (const int axis : {0, 1}) {
+            const auto [from, to] = range(a, axis, margin);
+            const auto [otherFrom, otherTo] = range(b, axis, 0);
+            if (to <= otherFrom || otherTo <= from) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (const auto* locked : {"BTN_WeaponLocked", "BTN_ForgeLocked", "BTN_CostumeLocked"}) {
+        Tap(locked);
+        Wait(0.5);
+        const Json widgets = Do("ui")["widgets"];
+        const auto words = std::ranges::find_if(
+            widgets, [](const Json& widget) { return widget.value("text", "").find("建造") != std::string::npos; });
+        ASSERT_NE(words, widgets.end()) << locked;
+        for (const Json& other : widgets) {
+            if (&other != &*words && other["rect"][2] > 0) {
+                EXPECT_FALSE(overlaps((*words)["rect"], other["rect"], bubbleMargin))
+                    << (*words)["text"] << " covers " << other["name"] << " " << other.value("text", "");
+            }
+        }
+        Wait(2.0);
+    }
+}
+
 TEST_F(LobbyTest, ThePortalButtonComesWithAFullCargoAndThenCoolsDown) {
     BeginWithMenus();
     Install(BonfireId);

@@ -1,5 +1,9 @@
 #include "platform/OpenAlOutput.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Application.h"
 #include "support/EngineTest.h"
@@ -79,6 +83,34 @@ TEST_F(OpenAlOutputTest, ASoundInTheWorldIsHeardFromItsSideAndFadesWithDistance)
     source.GetNode().SetPosition({-4, 0, 0});
     EXPECT_NEAR(Listen().x, near.y / 4.0f, 0.01f);
 }
+
+struct SoundSetup {
+    const char* drivers;
+    std::string_view says;  ///< On standard error.
+};
+
+class SoundDeviceTest : public testing::TestWithParam<SoundSetup> {};
+
+// Each in a process of its own: OpenAL reads its settings once.
+TEST_P(SoundDeviceTest, AStartSaysOneLineWithoutADeviceAndNothingWithOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const SoundSetup setup = GetParam();
+    const std::filesystem::path noCards = std::filesystem::temp_directory_path() / "zentoria-no-sound-cards.conf";
+    std::ofstream(noCards).flush();
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", setup.drivers, 1);
+            setenv("ALSA_CONFIG_PATH", noCards.c_str(), 1);
+            unsetenv("ALSOFT_LOGLEVEL");
+            const bool opened = OpenAlOutput::Open() != nullptr;
+            std::exit(opened == setup.says.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), testing::Eq(std::string(setup.says)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SoundDeviceTest,
+                         testing::Values(SoundSetup{"alsa", "No sound device; playing silent.\n"},
+                                         SoundSetup{"null", ""}));
 
 }  // namespace
 }  // namespace Platform

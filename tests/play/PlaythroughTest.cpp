@@ -1,9 +1,13 @@
 #include "data/currency/UserCurrencyManager.h"
+#include "data/statics/QuestData.h"
 #include "drive/Widgets.h"
 #include "drive/bot/Bot.h"
 #include "engine/ui/Text.h"
+#include "gear/weapons/WeaponManager.h"
+#include "meta/quests/QuestPanelView.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "play/PlayTest.h"
+#include "runtime/views/ViewManager.h"
 
 namespace Zentoria {
 namespace {
@@ -89,6 +93,29 @@ TEST_F(PlaythroughTest, ABagThatARelaunchFindsFullIsTakenHome) {
     });
     Launch();
     EXPECT_EQ(Do(fmt::format("play quest {}", mountainQuest + 1))["quest"], mountainQuest + 1);
+}
+
+// A lesson that asks for one deed reads 0/1 when it comes, and one about the weapon slots counts those already open.
+TEST_F(PlaythroughTest, EachLessonsCounterShowsWhatIsLeftToDo) {
+    Launch();
+    const ForQuest::QuestPanelView& panel = *ViewManager::GetView<ForQuest::QuestPanelViewList>()->_questPanelView;
+    std::vector<std::string> misleading;
+    for (int quest = 2; quest <= FirstBossQuest; ++quest) {
+        Do(fmt::format("play quest {}", quest));
+        if (panel.QuestID() != quest || panel.IsCompleted()) {
+            continue;
+        }
+        const QuestData& row = *QuestData::Get(quest);
+        const std::string shown{panel._progressView->GetText()};
+        std::string expected = row.Desc.find("{0}") == std::string::npos ? "0/1" : shown;
+        if (row.Condition_Type_Enum == E_GlobalEventType::UnlockWeaponSlot) {
+            expected = fmt::format("{}/{}", WeaponManager::UnlockedSlotCount(), row.Condition_Value);
+        }
+        if (shown != expected) {
+            misleading.push_back(fmt::format("{} \"{}\" shows {}", quest, row.Desc, shown));
+        }
+    }
+    EXPECT_THAT(misleading, testing::IsEmpty());
 }
 
 TEST_F(PlaythroughTest, TheQuestsLeadToTheLastBoss) {

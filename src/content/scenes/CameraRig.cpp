@@ -23,6 +23,8 @@ void BuildCameraRig(Node& root) {
     rig._tracker = tracker;
     rig._mainCamera = tracker._childRoot->AddChild("MainCamera").Add<Camera>();
     rig._mainCamera->SetFieldOfView(36.0f);
+    // A phone taller than 9:16 sees more ground above and below, and no less at the sides, where buttons stand.
+    rig._mainCamera->SetNarrowestAspect(9.0f / 16.0f);
     rig._mainCamera->SetClipPlanes(3.0f, 70.0f);
     rig._uiCamera = root.AddChild("UICamera").Add<Camera>();
     rig._uiCamera->SetCullingMask(0);

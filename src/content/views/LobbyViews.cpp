@@ -36,6 +36,9 @@ constexpr auto Menu = std::to_array<MenuEntry>({
     {ButtonType::Temp_1, "Guild", "shield", 2.5f},
 });
 constexpr float MenuPitch = 142.0f;
+/// From a menu button's top to where the words of a locked one pop up: clear of the backpack bar above the buttons and
+/// of the map button at its end.
+constexpr float LockToastRise = 136.0f;
 constexpr Vec2 MenuPlaceSize{124.0f, 124.0f};
 
 OnBoardingUIArrow& AddGuideArrow(Node& parent, E_TutoProgress step) {
@@ -60,7 +63,7 @@ Element<UIMenuButton> AddMenuPlace(Node& parent, const MenuEntry& entry) {
                       .Grouped(0.75f);
     locked.Part<Image>("Icon").Size(side::Small).At(Align::Center, {0, 4});
     place->BTN_Lock = locked;
-    place->GO_LockToastPos = Area(place, "ToastPos").Size(0).At(Align::Top, {0, -gap::Loose});
+    place->GO_LockToastPos = Area(place, "ToastPos").Size(0).At(Align::Top, {0, -LockToastRise});
     return place;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Screen.h"
@@ -59,6 +60,10 @@ Viewpoint Camera::GetViewpoint() const {
     viewpoint.position = GetNode().Position();
     viewpoint.rotation = GetNode().Rotation();
     viewpoint.aspect = Aspect();
+    if (viewpoint.aspect < _narrowestAspect) {
+        const float halfWidth = std::tan(viewpoint.fieldOfView * 0.5f * Math::DegToRad) * _narrowestAspect;
+        viewpoint.fieldOfView = 2.0f * std::atan(halfWidth / viewpoint.aspect) * Math::RadToDeg;
+    }
     return viewpoint;
 }
 

@@ -29,6 +29,10 @@ public:
     /// From bottom to top.
     float FieldOfView() const { return _lens.fieldOfView; }
     void SetFieldOfView(float degrees) { _lens.fieldOfView = degrees; }
+    /// A picture narrower than this shape (width over height) sees as far to the sides as one of this shape would,
+    /// and more above and below than the field of view. 0, the default, keeps the field of view at every shape.
+    float NarrowestAspect() const { return _narrowestAspect; }
+    void SetNarrowestAspect(float aspect) { _narrowestAspect = aspect; }
     void SetClipPlanes(float nearClip, float farClip);
 
     LayerMask CullingMask() const { return _cullingMask; }
@@ -67,6 +71,7 @@ private:
     void OnDisable() override;
 
     Viewpoint _lens;
+    float _narrowestAspect = 0.0f;
     LayerMask _cullingMask = Layers::All;
     Color _clearColor = Color::Hex(0x3fb4e8);
     TexturePtr _target;

@@ -80,6 +80,11 @@ bool WeaponManager::Init() {
         return false;
     }
     _isInit = true;
+    // The main slot is open from the start without a change of the count, so the count of open slots that the
+    // slot quests wait for is set here until the first purchase sets it.
+    if (GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::UnlockWeaponSlot) < UnlockedSlotCount()) {
+        GlobalEventManager::SetEventCount(E_GlobalEventType::UnlockWeaponSlot, UnlockedSlotCount());
+    }
     OnFinishInit();
     return true;
 }

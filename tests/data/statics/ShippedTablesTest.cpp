@@ -1,3 +1,4 @@
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -405,6 +406,16 @@ TEST_F(ShippedTablesTest, EveryMainQuestAsksOnlyForWhatTheOpenLandsGiveAgainAndA
         } else if (quest->Condition_Type_Enum == E_GlobalEventType::Build_SpecificBuilding) {
             sources.Built(quest->Condition_Param);
         }
+    }
+}
+
+// The count that a quest names comes from "{0}", so that it is the total of the counter under it: a number written
+// into the words (a level, say, that the counter does not count) would tell another story than the counter.
+TEST_F(ShippedTablesTest, AQuestsWordsNameNoCountButItsCounters) {
+    for (const QuestData* quest : QuestData::GetAllData()) {
+        const std::string words = Strings::Replace(Strings::Replace(quest->Desc, "{0}", ""), "{1}", "");
+        EXPECT_FALSE(std::ranges::any_of(words, [](char letter) { return std::isdigit(letter) != 0; }))
+            << quest->id << " \"" << quest->Desc << "\" counts to " << quest->Condition_Value;
     }
 }
 

@@ -174,6 +174,20 @@ TEST_F(RenderFrameTest, WorldToScreenCountsFromTheLowerLeftAndSurvivesPointsBehi
     EXPECT_THAT(origin + direction * Math::Distance(origin, point), IsNear(point));
 }
 
+TEST_F(RenderFrameTest, APictureNarrowerThanTheCamerasShapeSeesAsFarToTheSidesAndFurtherUpAndDown) {
+    camera.SetNarrowestAspect(9.0f / 16.0f);
+    struct Case {
+        glm::ivec2 size;
+        Vec2 corner;  ///< What the upper right corner of the picture shows, 10 units ahead.
+    };
+    for (const Case& shape : {Case{{720, 1280}, {5.625f, 10}}, Case{{720, 1600}, {5.625f, 12.5f}},
+                              Case{{1200, 1600}, {7.5f, 10}}, Case{{1280, 720}, {17.78f, 10}}}) {
+        camera.SetTarget(Texture::MakeTarget(shape.size.x, shape.size.y));
+        EXPECT_THAT(Vec2(camera.WorldToViewport({shape.corner, 0})), IsNear(Vec2(1, 1), 1e-3f))
+            << shape.size.x << " x " << shape.size.y;
+    }
+}
+
 TEST_F(RenderFrameTest, PreviewAndInterfaceCamerasDoNotTakeOverTheScreen) {
     Node::Create("Interface").Add<Camera>().SetCullingMask(0);
     Node::Create("Preview").Add<Camera>().SetTarget(Texture::MakeTarget(64, 32));
