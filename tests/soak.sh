@@ -8,9 +8,9 @@
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
 #                                               in a line, and loses no save
-#   soak.sh BUILD_FOLDER memory HOURS           the bot plays that long from an empty folder; the resident memory after
-#                                               each half hour may not grow past the first hour's by more than a tenth,
-#                                               nor past the budget of 80 MB
+#   soak.sh BUILD_FOLDER memory HOURS           the bot plays the whole game, then that many hours more; the resident
+#                                               memory may not pass the budget of 80 MB, nor grow after the end by more
+#                                               than a twentieth
 #   soak.sh BUILD_FOLDER restarts [QUEST] [MS]  from an empty folder, a relaunch after every main quest, the clock an
 #                                               hour on each time, up to that quest or to the end (0); with MS, each
 #                                               quest is also cut off by a SIGKILL up to MS milliseconds in
@@ -129,20 +129,22 @@ unwritable() {
 
 memory() {
     local halves=$(($1 * 2)) half
+    # The chain first, so that every land has been loaded once; then the hours after it must stay flat.
     {
-        echo ready
+        printf 'ready\nplay end\nstats\n'
         for ((half = 0; half < halves; half++)); do printf 'play 1800\nstats\n'; done
     } | "$drive" --data-dir "$data/save" --seed "${SEED:-1}" 2>>"$data/log" >"$data/answers" ||
         fail "The bot stopped: $(tail -n 3 "$data/answers") $(cat "$data/log")"
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
     sed -n 's/.*"rss_mb":\([0-9.]*\).*/\1/p' "$data/answers" | awk -v halves="$halves" '
-        { rss[NR] = $1; printf "%4.1f h  %5.1f MB\n", NR / 2, $1 }
+        NR == 1 { printf "the end   %5.1f MB\n", $1 }
+        NR > 1 { printf "+%4.1f h   %5.1f MB\n", (NR - 1) / 2, $1 }
+        { rss[NR] = $1 }
         END {
-            if (NR != halves) { print "Only " NR " of " halves " half hours were played"; exit 1 }
-            base = rss[NR < 2 ? NR : 2]
+            if (NR != halves + 1) { print "Only " NR - 1 " of " halves " half hours were played"; exit 1 }
             for (i = 1; i <= NR; i++) {
                 if (rss[i] > 80) { print "Over the budget of 80 MB"; exit 1 }
-                if (i > 2 && rss[i] > base * 1.1) { print "Grew by more than a tenth after the first hour"; exit 1 }
+                if (rss[i] > rss[1] * 1.05) { print "Grew by more than a twentieth after the end"; exit 1 }
             }
         }' || fail "The memory did not stay flat"
 }
