@@ -52,6 +52,9 @@ protected:
     void Tap(std::string_view name) { Do(fmt::format("tap {}", name)); }
     /// Whether a visible label contains the text.
     bool Shows(std::string_view text);
+    /// The texts in front that the guide arrow's picture crosses at some point of its bob, but for those of the button
+    /// that it points at. It takes a bob's time.
+    std::vector<std::string> TextsUnderArrow();
 
     Drive::Session& Game() { return _session.value(); }
 
