@@ -118,6 +118,10 @@ Rect DrawnRect(Text& text) {
 
 }  // namespace
 
+bool PlayTest::IsDrawnBefore(const Node& node, const Node& other) {
+    return DrawingPlace(node) < DrawingPlace(other);
+}
+
 std::vector<std::string> PlayTest::TextsUnderArrow() {
     constexpr int samples = 6;
     constexpr double bobSeconds = 0.7;

@@ -55,6 +55,8 @@ protected:
     /// The texts in front that the guide arrow's picture crosses at some point of its bob, but for those of the button
     /// that it points at. It takes a bob's time.
     std::vector<std::string> TextsUnderArrow();
+    /// Of two nodes under the same canvas.
+    static bool IsDrawnBefore(const Node& node, const Node& other);
 
     Drive::Session& Game() { return _session.value(); }
 
