@@ -118,6 +118,10 @@ Rect DrawnRect(Text& text) {
 
 }  // namespace
 
+Rect PlayTest::LettersRect(Text& text) {
+    return DrawnRect(text);
+}
+
 bool PlayTest::IsDrawnBefore(const Node& node, const Node& other) {
     return DrawingPlace(node) < DrawingPlace(other);
 }

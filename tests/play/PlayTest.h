@@ -12,6 +12,7 @@
 #include "Zentoria.h"
 #include "drive/Session.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace Zentoria {
@@ -57,6 +58,8 @@ protected:
     std::vector<std::string> TextsUnderArrow();
     /// Of two nodes under the same canvas.
     static bool IsDrawnBefore(const Node& node, const Node& other);
+    /// The part of the screen where its letters are, which may be less than its rectangle.
+    static Rect LettersRect(Text& text);
 
     Drive::Session& Game() { return _session.value(); }
 

@@ -1,3 +1,4 @@
+#include "content/kit/ui/DrawnLast.h"
 #include "content/kit/ui/Ui.h"
 #include "content/units/Units.h"
 #include "world/hud/CharacterHUDManager.h"
@@ -91,6 +92,9 @@ void BuildPlayerHUD(Node& root) {
 void BuildManager(Node& root) {
     auto& manager = root.Add<CharacterHUDManager>();
     kit::Place(root).Fill();
+    // Over the damage numbers, which are many and brief, so that a big foe's level and rewards stay readable while
+    // its numbers rise through them.
+    root.Add<kit::DrawnLast>();
     manager._tf_enemyHUD_Parent = kit::Area(root, "Enemies").Size(0.0f);
     manager._tf_allyHUD_Parent = kit::Area(root, "Allies").Size(0.0f);
     manager._tf_playerHUD_Parent = kit::Area(root, "Player").Size(0.0f);
