@@ -103,10 +103,9 @@ void HUDSpacer::PlaceEnemies(const std::optional<Rect>& hunter, float step) {
 void HUDSpacer::PlaceYielding(const std::optional<Rect>& hunter, float step) {
     for (const Ref<HUDNeighbour>& neighbour : HUDNeighbour::All()) {
         if (neighbour && neighbour->_role == HUDNeighbour::Role::Yielding) {
-            const Node& node = neighbour->GetNode();
-            const bool isShown = Interface::IsVisible(node);
-            const Rect resting = Raised(Interface::VisibleScreenRect(node), -neighbour->Lift());
-            const float lift = isShown && hunter ? ClimbOver(resting, *hunter) : 0.0f;
+            const std::optional<Rect> shown = CoveredRect(neighbour->GetNode());
+            const bool isShown = shown.has_value();
+            const float lift = isShown && hunter ? ClimbOver(Raised(*shown, -neighbour->Lift()), *hunter) : 0.0f;
             neighbour->SetLift(neighbour->IsPlaced() ? Glided(neighbour->Lift(), lift, step) : lift);
             neighbour->SetPlaced(isShown);
         }
