@@ -80,6 +80,7 @@ std::optional<Rect> HUDSpacer::PlaceHunter(float step) {
         }
         stack->SetLift(stack->IsPlaced() ? Glided(stack->Lift(), lift, step) : lift);
         stack->SetPlaced(true);
+        _hunterAnchor = hud->Position();
         return Raised(*resting, lift);
     }
     return std::nullopt;
@@ -91,12 +92,19 @@ void HUDSpacer::PlaceEnemies(const std::optional<Rect>& hunter, float step) {
         return;
     }
     for (const Node* hud : manager->_tf_enemyHUD_Parent->Children()) {
-        if (HUDStack* stack = StackOf(*hud)) {
-            const std::optional<Rect> resting = stack->RestingRect();
-            const float lift = resting && hunter ? ClimbOver(*resting, *hunter) : 0.0f;
-            stack->SetLift(resting && stack->IsPlaced() ? Glided(stack->Lift(), lift, step) : lift);
-            stack->SetPlaced(resting.has_value());
+        HUDStack* stack = StackOf(*hud);
+        if (stack == nullptr) {
+            continue;
         }
+        // Most are far from him, or parked far off the screen: those only settle.
+        if (!hunter || Math::Distance(Vec2(hud->Position()), _hunterAnchor) > Reach) {
+            stack->SetLift(Glided(stack->Lift(), 0.0f, step));
+            continue;
+        }
+        const std::optional<Rect> resting = stack->RestingRect();
+        const float lift = resting ? ClimbOver(*resting, *hunter) : 0.0f;
+        stack->SetLift(resting && stack->IsPlaced() ? Glided(stack->Lift(), lift, step) : lift);
+        stack->SetPlaced(resting.has_value());
     }
 }
 

@@ -17,6 +17,8 @@ public:
     static constexpr int LateUpdateOrder = LateOrder::Spacing;
     static constexpr float Gap = 4.0f;     ///< Pixels between a label and the one that it climbed over.
     static constexpr float Glide = 14.0f;  ///< The share of the way down that a lift makes in a second of real time.
+    /// Canvas units between the points that two HUDs follow beyond which they cannot meet, however they are lifted.
+    static constexpr float Reach = 300.0f;
 
 private:
     void LateUpdate() override;
@@ -25,6 +27,8 @@ private:
     std::optional<Rect> PlaceHunter(float step);
     void PlaceEnemies(const std::optional<Rect>& hunter, float step);
     static void PlaceYielding(const std::optional<Rect>& hunter, float step);
+
+    Vec2 _hunterAnchor;  ///< The point that his HUD follows, in canvas units.
 };
 
 }  // namespace Zentoria::ArcadeWorld::ForCharacter
