@@ -133,6 +133,8 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     OnBoardingManager::SetTutoProgress(EquipWeapon);
     FollowArrow({"BTN_Weapon"});
     Press({"BTN_Wardrobe", "BTN_Info", "BTN_BuySlot1", "BTN_Slot0"});
+    Shot("inventory-lesson");
+    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty());
     FollowArrow({"BTN_OwnWeapon"});
     Shot("detail-lesson");
     Press({"BTN_Close"});
@@ -164,6 +166,8 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     Press({"BTN_OwnWeapon", "BTN_Slot0"});
     FollowArrow({"BTN_OpenRecycle"});
     Press({"BTN_Close", "BTN_AllCommon"});
+    Shot("recycle-lesson");
+    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty());
     FollowArrow({"BTN_RecycleWeapon"});
     Press({"BTN_Close", "BTN_RecycleWeapon"});
     FollowArrow({"BTN_Recycle_On"});
