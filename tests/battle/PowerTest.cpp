@@ -6,6 +6,7 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/AbilityLevelUpCostInfo.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/Text.h"
 #include "gear/costumes/CostumeManager.h"
 #include "gear/weapons/WeaponManager.h"
@@ -24,6 +25,8 @@ using enum E_AbilityType;
 class PowerTest : public YardTest {
 protected:
     static TotalPowerToastView& Toast() { return *ViewManager::GetView<TotalPowerToastView>(); }
+    /// Whether the toast can be seen.
+    static bool ToastShows() { return Interface::IsVisible(Toast().TMP_TotalPower->GetNode()); }
 };
 
 TEST_F(PowerTest, ItCountsEveryWeaponButNoSkill) {
@@ -63,11 +66,11 @@ TEST_F(PowerTest, TheToastSumsUpASeriesAndStaysAwayWithoutAChange) {
     Wait(1.0);
     AbilityManager::IncreaseAbilityLevel(Power);
     Wait(1.0);
-    EXPECT_TRUE(Shows("Power"));
+    EXPECT_TRUE(ToastShows());
     EXPECT_EQ(Toast().TMP_Delta->GetText(), std::to_string(TotalPowerManager::TotalPower() - before));
     EXPECT_EQ(Toast().IMG_Arrow->GetSprite(), Toast()._spr_UpArrow);
     Wait(0.7);
-    EXPECT_FALSE(Shows("Power"));
+    EXPECT_FALSE(ToastShows());
 
     AbilityManager::SetAbilityLevel(Power, 1);
     EXPECT_EQ(Toast().IMG_Arrow->GetSprite(), Toast()._spr_DownArrow);

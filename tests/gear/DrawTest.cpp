@@ -167,6 +167,7 @@ TEST_F(DrawTest, TheSmithForgesUntilHisNextLevelCanBeBought) {
 
     OnBoardingManager::SetTutoProgress(E_TutoProgress::UpgradeSmithyGacha);
     Press({"BTN_Smithy"});
+    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty());
     FollowArrow({"BTN_LevelUp"});
     Shot("smithy-levelled");
     EXPECT_EQ(std::pair(UserCurrencyManager::SmithyCurLevel(), Building(SmithyId).Controller()->CurLevel()),

@@ -1,6 +1,8 @@
+#include "battle/views/TotalPowerToastView.h"
 #include "data/statics/BalancingData_Rarity.h"
 #include "data/statics/WeaponData.h"
 #include "drive/Widgets.h"
+#include "economy/stackables/StackableItemHud.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Button.h"
 #include "gear/GearTest.h"
@@ -42,6 +44,14 @@ TEST_F(WeaponScreenTest, BoughtSlotsAndEquippedWeaponsSurviveARestart) {
 
     Press({"BTN_Weapon", "BTN_Slot1", "BTN_Equip", "BTN_Slot1"});
     EXPECT_EQ(InSlot(1), 0);
+    const Node& toast = *ViewManager::GetView<TotalPowerToastView>()->GetNode().FindDescendant("Toast");
+    ASSERT_TRUE(Interface::IsVisible(toast)) << "the power went down, and no toast said so";
+    for (const StackableItemHud* counter : Scenes::FindAll<StackableItemHud>()) {
+        const Node& shown = counter->GetNode();
+        EXPECT_FALSE(Interface::IsVisible(shown) &&
+                     Interface::VisibleScreenRect(shown).Overlaps(Interface::VisibleScreenRect(toast)))
+            << "the power toast covers the counter " << shown.Path();
+    }
     EXPECT_FALSE(IsOpen<WeaponDetailView>()) << "the empty slot opened the weapon that it had";
 }
 
@@ -123,6 +133,8 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     OnBoardingManager::SetTutoProgress(EquipWeapon);
     FollowArrow({"BTN_Weapon"});
     Press({"BTN_Wardrobe", "BTN_Info", "BTN_BuySlot1", "BTN_Slot0"});
+    Shot("inventory-lesson");
+    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty());
     FollowArrow({"BTN_OwnWeapon"});
     Shot("detail-lesson");
     Press({"BTN_Close"});
@@ -154,6 +166,8 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     Press({"BTN_OwnWeapon", "BTN_Slot0"});
     FollowArrow({"BTN_OpenRecycle"});
     Press({"BTN_Close", "BTN_AllCommon"});
+    Shot("recycle-lesson");
+    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty());
     FollowArrow({"BTN_RecycleWeapon"});
     Press({"BTN_Close", "BTN_RecycleWeapon"});
     FollowArrow({"BTN_Recycle_On"});

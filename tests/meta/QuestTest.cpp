@@ -3,6 +3,7 @@
 #include "battle/AbilityManager.h"
 #include "content/tutorial/Villagers.h"
 #include "data/statics/EnemyData.h"
+#include "foundation/currency/CurrencyParticle.h"
 #include "gear/GearTest.h"
 #include "meta/quests/MainQuestView.h"
 #include "meta/quests/QuestManager.h"
@@ -78,6 +79,28 @@ TEST_F(QuestTest, ProgressSurvivesARestartAndTheRewardIsPaidOnce) {
     EXPECT_FALSE(QuestManager::TryCompleteQuest(SlimeQuest));
     EXPECT_EQ(QuestManager::ReceiveQuest(SlimeQuest), nullptr);
     EXPECT_EQ(Owned(Stackable_Gold), paid);
+}
+
+TEST_F(QuestTest, TheRewardsFlyOutFromUnderTheNextQuestsTitle) {
+    Begin();
+    GlobalEventManager::AddEventCount(Happening::Weapon_Equip);
+    Wait(0.5);
+    Tap("BTN_Complete");
+    const Node& title = Panel().TMP_Desc->GetNode();
+    int flying = 0;
+    for (int frame = 0; frame < 60; frame += 5) {
+        for (const CurrencyParticle* icon : Scenes::FindAll<CurrencyParticle>()) {
+            const Node& node = icon->GetNode();
+            if (Interface::IsVisible(node)) {
+                ++flying;
+                EXPECT_FALSE(Interface::VisibleScreenRect(node).Overlaps(Interface::VisibleScreenRect(title)) &&
+                             IsDrawnBefore(title, node))
+                    << "a reward covers the title at frame " << frame;
+            }
+        }
+        Game().RunFrames(5);
+    }
+    EXPECT_GT(flying, 0) << "no reward flew";
 }
 
 TEST_F(QuestTest, ACrashRightAfterTheDeedKeepsTheQuestAchieved) {

@@ -6,6 +6,10 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Text.h"
+#include "meta/tutorial/OnBoardingManager.h"
+#include "meta/tutorial/OnBoardingUIArrow.h"
 
 namespace Zentoria {
 
@@ -78,6 +82,68 @@ bool PlayTest::Shows(std::string_view text) {
     const Json widgets = Do("ui")["widgets"];
     return std::ranges::any_of(
         widgets, [text](const Json& widget) { return widget.value("text", "").find(text) != std::string::npos; });
+}
+
+namespace {
+
+/// The places of the node and its ancestors among their siblings, from the top: their order is the drawing order.
+std::vector<int> DrawingPlace(const Node& node) {
+    std::vector<int> place;
+    for (const Node* at = &node; at->Parent() != nullptr; at = at->Parent()) {
+        const auto siblings = at->Parent()->Children();
+        place.insert(place.begin(), static_cast<int>(std::ranges::find(siblings, at) - siblings.begin()));
+    }
+    return place;
+}
+
+/// Shown, and not under a popup's dimmer or anything else that takes taps and is drawn later.
+bool IsInFront(const Text& text) {
+    const Node& node = text.GetNode();
+    if (!Interface::IsVisible(node) || text.GetText().empty() || text.GetColor().a <= 0.0f) {
+        return false;
+    }
+    const Graphic* top = Interface::HitTest(Interface::VisibleScreenRect(node).Center());
+    return top == nullptr || node.IsWithin(top->GetNode()) || DrawingPlace(top->GetNode()) < DrawingPlace(node);
+}
+
+/// Where its letters are, which may be less than its rectangle.
+Rect DrawnRect(Text& text) {
+    const Rect area = Interface::VisibleScreenRect(text.GetNode());
+    const RectTransform& rect = text.GetRect();
+    const float scale = text.DrawnFontSize() / text.FontSize() * rect.ScreenRect().Width() / rect.LocalRect().Width();
+    const Vec2 size = glm::min(area.Size(), Vec2(text.PreferredWidth(), text.PreferredHeight()) * scale);
+    const Vec2 corner = area.min + (area.Size() - size) * text.Alignment();
+    return {corner, corner + size};
+}
+
+}  // namespace
+
+Rect PlayTest::LettersRect(Text& text) {
+    return DrawnRect(text);
+}
+
+bool PlayTest::IsDrawnBefore(const Node& node, const Node& other) {
+    return DrawingPlace(node) < DrawingPlace(other);
+}
+
+std::vector<std::string> PlayTest::TextsUnderArrow() {
+    constexpr int samples = 6;
+    constexpr double bobSeconds = 0.7;
+    const Node& arrow = OnBoardingManager::Instance().ArrowUI()->GetNode();
+    const Node* target = Interface::PressReceiverAt(arrow.GetRect()->ScreenRect().Center());
+    std::vector<std::string> hidden;
+    for (int sample = 0; sample < samples && arrow.IsActiveInHierarchy(); ++sample) {
+        const Rect picture = Interface::VisibleScreenRect(*arrow.Find("GuideArrow/Arrow"));
+        for (Text* text : Scenes::FindAll<Text>()) {
+            const bool isOwn = target != nullptr && text->GetNode().IsWithin(*target);
+            if (!isOwn && IsInFront(*text) && DrawnRect(*text).Overlaps(picture) &&
+                std::ranges::find(hidden, text->GetText()) == hidden.end()) {
+                hidden.push_back(text->GetText());
+            }
+        }
+        Wait(bobSeconds / samples);
+    }
+    return hidden;
 }
 
 std::vector<std::string> PlayTest::TakeErrors() {

@@ -12,6 +12,7 @@
 #include "Zentoria.h"
 #include "drive/Session.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
 namespace Zentoria {
@@ -52,6 +53,13 @@ protected:
     void Tap(std::string_view name) { Do(fmt::format("tap {}", name)); }
     /// Whether a visible label contains the text.
     bool Shows(std::string_view text);
+    /// The texts in front that the guide arrow's picture crosses at some point of its bob, but for those of the button
+    /// that it points at. It takes a bob's time.
+    std::vector<std::string> TextsUnderArrow();
+    /// Of two nodes under the same canvas.
+    static bool IsDrawnBefore(const Node& node, const Node& other);
+    /// The part of the screen where its letters are, which may be less than its rectangle.
+    static Rect LettersRect(Text& text);
 
     Drive::Session& Game() { return _session.value(); }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "runtime/camera/BillBoarder.h"
+#include "world/hud/HUDNeighbour.h"
 
 namespace Zentoria::Content {
 
@@ -66,6 +67,7 @@ BuildingInteractionForm& AddUpgradeButton(Node& root, Vec3 at) {
     const auto holder = Area(canvas, "Holder").Size(0.0f);
     holder.GetNode().SetLocalScale(1.15f);
     const auto button = MenuButton(holder, "BTN_Interaction", "upgrade", "Upgrade", Tone::Positive).Hidden();
+    button.Add<HUDNeighbour>();  // The hunter's level and bar climb over it when he stands behind it.
     form.BTN_Interaction = button;
     return form;
 }

@@ -21,6 +21,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/render/SpriteRenderer.h"
 #include "runtime/camera/BillBoarder.h"
+#include "world/hud/HUDNeighbour.h"
 
 namespace Zentoria::Content {
 
@@ -144,6 +145,8 @@ TemplatePtr WorkerTemplate(const Trade& trade) {
 UI_StorePanel& AddStorePanel(Node& root, E_StackableItemType goods) {
     const auto canvas = WorldCanvas(root, PilePlace + Vec3(0.0f, 1.7f, 0.0f)).Named("StorePanel");
     canvas.Add<BillBoarder>();
+    // It rises over the hunter's level and bar where they would meet.
+    canvas.Add<HUDNeighbour>()._role = HUDNeighbour::Role::Yielding;
     const auto counter = Counter(canvas, fmt::format("UserCurrency/Icons/{}", Enum::Name(goods))).Width(180.0f);
     counter.GetNode().SetLocalScale(1.1f);
     auto& panel = canvas.Add<UI_StorePanel>();

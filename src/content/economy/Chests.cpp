@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "runtime/camera/BillBoarder.h"
+#include "world/hud/HUDNeighbour.h"
 
 namespace Zentoria::Content {
 
@@ -153,6 +154,10 @@ Node& AddChestSpawner(Node& parent, std::string_view key, Vec3 at) {
     spawner._TMP_respawnCoolTime = Label(AddSign(root, {0, 0.8f, 0}), {}, font::Large).At(Align::Center);
     spawner._TMP_NoticeText =
         Label(AddSign(root, {0, 2.6f, 0}), {}, font::Title).At(Align::Center).Tinted(Tone::Danger);
+    // Both rise over the hunter's level and bar where they would meet.
+    for (const Ref<Text>& sign : {spawner._TMP_respawnCoolTime, spawner._TMP_NoticeText}) {
+        sign->GetNode().Add<HUDNeighbour>()._role = HUDNeighbour::Role::Yielding;
+    }
     return root;
 }
 

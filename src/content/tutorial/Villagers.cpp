@@ -11,6 +11,7 @@
 #include "meta/quests/NPC.h"
 #include "meta/quests/NPC_Cain.h"
 #include "runtime/camera/BillBoarder.h"
+#include "world/hud/HUDNeighbour.h"
 
 namespace Zentoria::Content {
 
@@ -89,6 +90,7 @@ NPC& AddQuestGiver(Node& root, E_NpcType type) {
 
     auto marks = WorldCanvas(module, {0, 2.75f, 0});
     marks.Add<BillBoarder>();
+    marks.Add<HUDNeighbour>()._role = HUDNeighbour::Role::Yielding;  // Over the hunter's level where they would meet.
     const auto mark = [&marks](std::string_view icon) {
         auto picture = Icon(marks, icon, side::Touch).Hidden();
         Pulse(picture);

@@ -1,7 +1,10 @@
+#include "content/kit/ui/DrawnLast.h"
 #include "content/kit/ui/Ui.h"
 #include "content/units/Units.h"
 #include "world/hud/CharacterHUDManager.h"
 #include "world/hud/EnemyHUDCanvas.h"
+#include "world/hud/HUDSpacer.h"
+#include "world/hud/HUDStack.h"
 #include "world/hud/PlayerHUDCanvas.h"
 
 namespace Zentoria::Content {
@@ -37,24 +40,28 @@ HpBar& AddHpBar(Node& parent, const Style& style) {
     return bar;
 }
 
-/// The bar stands on the unit's head, and the label on the bar.
-void BuildHUD(CharacterHUDBase& hud, const Style& style) {
+/// The bar stands on the unit's head, and the label on the bar. They stand in a stack that may be lifted off the head
+/// where other labels would cover them; the stack is given back.
+Node& BuildHUD(CharacterHUDBase& hud, const Style& style) {
     const auto root = kit::Place(hud.GetNode()).Size(0.0f).Grouped();
     hud._canvasGroup = root;
-    hud._hpBar = AddHpBar(root, style);
+    const auto stack = kit::Area(root, "Stack").Size(0.0f);
+    stack.Add<HUDStack>();
+    hud._hpBar = AddHpBar(stack, style);
 
     const auto level =
-        kit::Area(root, "Level").Size(120.0f, LineHeight).At(Align::Bottom, {0.0f, Lift + style.barSize.y}).Grouped();
+        kit::Area(stack, "Level").Size(120.0f, LineHeight).At(Align::Bottom, {0.0f, Lift + style.barSize.y}).Grouped();
     hud._levelCanvas = level;
     hud._levelText = kit::Label(level, {}, style.levelFontSize).Named("LevelText").Fill();
+    return stack;
 }
 
 void BuildEnemyHUD(Node& root, const Style& style, float dropListHeight) {
     auto& hud = root.Add<EnemyHUDCanvas>();
-    BuildHUD(hud, style);
+    Node& stack = BuildHUD(hud, style);
 
     const auto row =
-        kit::Row(root, kit::gap::Tight).Named("Drops").At(Align::Bottom, {0.0f, Lift + dropListHeight}).Grouped();
+        kit::Row(stack, kit::gap::Tight).Named("Drops").At(Align::Bottom, {0.0f, Lift + dropListHeight}).Grouped();
     auto& list = row.Add<StackableItemListView>();
     list._canvasGroup = row;
     for (int kind = 0; kind < DropKinds; ++kind) {
@@ -91,6 +98,10 @@ void BuildPlayerHUD(Node& root) {
 void BuildManager(Node& root) {
     auto& manager = root.Add<CharacterHUDManager>();
     kit::Place(root).Fill();
+    // Over the damage numbers, which are many and brief, so that a big foe's level and rewards stay readable while
+    // its numbers rise through them.
+    root.Add<kit::DrawnLast>();
+    root.Add<HUDSpacer>();
     manager._tf_enemyHUD_Parent = kit::Area(root, "Enemies").Size(0.0f);
     manager._tf_allyHUD_Parent = kit::Area(root, "Allies").Size(0.0f);
     manager._tf_playerHUD_Parent = kit::Area(root, "Player").Size(0.0f);

@@ -11,6 +11,7 @@
 #include "runtime/camera/BillBoarder.h"
 #include "runtime/pools/EnemyPoolManager.h"
 #include "world/characters/enemies/EnemySpawnGroup.h"
+#include "world/hud/HUDNeighbour.h"
 
 namespace Zentoria::Content {
 
@@ -69,6 +70,7 @@ Text& AddCountdown(Node& group) {
     auto& text = node.Add<WorldText>();
     text.SetFontSize(font::Large);
     Outline(text);
+    node.Add<HUDNeighbour>()._role = HUDNeighbour::Role::Yielding;  // And higher still where they would meet.
     return text;
 }
 

@@ -111,10 +111,11 @@ void BuildPowerToast(Node& root) {
                      .Pad(kit::PanelPadding)
                      .HugWidth()
                      .HugHeight();
-    // Along the top edge, over the screens' title bars: the power changes while a screen compares weapons.
+    // Along the top edge, over the screens' title bars: the power changes while a screen compares weapons. The swords
+    // stand for the word, as on the weapon screen's power plate, so that the toast stays clear of the gold counter and
+    // the close button at the ends of those bars.
     toast.At(Align::Top, {0, 14}).Grouped(0);
     kit::Icon(toast, "swords");
-    kit::Label(toast, "Power").Tinted(kit::Tone::Gold);
     view.TMP_TotalPower = kit::Title(toast, "0");
     view.IMG_Arrow = kit::Icon(toast, "increase", kit::side::Small);
     view.TMP_Delta = kit::Label(toast, "0", kit::font::Large);

@@ -9,8 +9,11 @@ namespace {
 
 using namespace kit;
 
-/// Low on the screen, so that the building is seen to grow above it, with room below for the guide arrow.
-constexpr float FrameLift = 130.0f;
+/// Low on the screen, so that the building is seen to grow above it.
+constexpr float FrameLift = 60.0f;
+constexpr Vec2 ButtonSize{320.0f, 96.0f};
+/// Under the button, where a lesson's arrow points up at it.
+constexpr float ArrowRoom = 80.0f;
 
 void BuildLine(Node& root) {
     const auto line = AsInfoPanel(root);
@@ -60,7 +63,8 @@ void BuildUpgradeView(Node& root) {
     Icon(lock, "flame", side::Small);
     view.TMP_Bonfire = Label(lock).Tinted(Tone::Danger);
 
-    const auto button = Area(popup.footer).Size(320.0f, 96.0f);
+    const auto place = Area(popup.footer, "UpgradePlace").Size(ButtonSize.x, ButtonSize.y + ArrowRoom);
+    const auto button = Area(place).Size(ButtonSize.x, ButtonSize.y).At(Align::Top);
     view.GO_CanUpgrade = AddButtonFace(button, Tone::Positive);
     view.GO_CannotUpgrade = AddButtonFace(button, Tone::Neutral).Hidden();
     view.BTN_Upgrade = MakeButton(button, "BTN_Upgrade");

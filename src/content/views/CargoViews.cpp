@@ -14,10 +14,11 @@ namespace {
 constexpr float BarWidth = 340.0f;
 constexpr float BarHeight = 44.0f;
 constexpr float RowHeight = 44.0f;
-// From the bottom of the screen.
-constexpr float BarLevel = 174.0f;
-constexpr float AutoLabelLevel = 280.0f;
-constexpr float AlertLevel = 330.0f;
+// From the bottom of the screen. The bar leaves room above the menu buttons for the arrow of a lesson that points at
+// one of them.
+constexpr float BarLevel = 228.0f;
+constexpr float AutoLabelLevel = 334.0f;
+constexpr float AlertLevel = 384.0f;
 
 /// Rests, and plays the clip once when that state is asked for.
 Animator& OnCue(Node& node, std::string_view state, AnimationClip clip) {

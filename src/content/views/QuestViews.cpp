@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/views/BossProgressViews.h"
+#include "content/kit/ui/DrawnLast.h"
 #include "content/kit/ui/Ui.h"
 #include "data/statics/EnemyData.h"
 #include "engine/animation/Animator.h"
@@ -46,6 +47,9 @@ std::pair<Element<Image>, Element<>> AddIconAndWords(Element<Image> panel) {
 
 void BuildQuestPanel(Node& root) {
     auto& list = Place(root).Fill().Add<QuestPanelViewList>();
+    // Over the counters and the experience bar, so that the rewards that they draw fly out from under the panel
+    // instead of across the next quest.
+    root.Add<DrawnLast>();
     auto container = Area(SafeArea(root), "Panels").Size(360, 122).At(Align::TopLeft, {16, 134});
     list._questPanelViewContainer = container;
 

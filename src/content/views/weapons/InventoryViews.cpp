@@ -109,7 +109,9 @@ Element<Image> AddInventory(WeaponManagementView& view, Node& column) {
     auto& inventory = panel.Add<WeaponInventoryView>();
     view._inventoryView = inventory;
 
+    // The title keeps off the first card's corner, where a lesson's arrow stands over that card.
     auto heading = Row(panel).Height(66);
+    Spacer(heading);
     Icon(heading, "bag", side::Small + 8);
     Plain(heading, "Inventory", font::Large);
     Spacer(heading);
@@ -323,7 +325,9 @@ void BuildRecycle(Node& root) {
     for (int rarity = Enum::ToInt(E_Rarity::Common); rarity <= Enum::ToInt(E_Rarity::Epic); ++rarity) {
         view._raritySelectForms.push_back(AddRarityToggle(toggles, static_cast<E_Rarity>(rarity)));
     }
-    auto panel = Panel(screen.content).Tall().AsColumn().Pad({gap::Normal, gap::Loose - 4, gap::Normal, gap::Normal});
+    // Room above the first card for a lesson's arrow, below the toggles.
+    auto panel =
+        Panel(screen.content).Tall().AsColumn().Pad({gap::Normal, gap::Loose - 4, gap::Normal, gap::Loose * 2});
     view._weaponSrollView = WeaponList(panel);
 
     Plain(panel, "You will get");

@@ -201,6 +201,8 @@ void BuildUpgrade(Node& root) {
     view.GO_Upgrade = view._costRowParent = Ref<Node>(costs);
     view._costRowOrigin = Template::Make("Cost", [](Node& row) { AsInfoPanel(row); });
     view.GO_MaxLevel = Amount(price, "crown", "Max level").At(Align::Center);
+    // The lesson's arrow stands over the button here, clear of the costs.
+    Area(popup.content, "ArrowRoom").Height(side::Normal);
 
     auto levelUp = IconButton(popup.footer, "BTN_LevelUp", "hammer", "Level up").Width(340);
     view.BTN_LevelUp = levelUp;

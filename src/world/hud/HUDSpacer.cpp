@@ -1,0 +1,123 @@
+#include "world/hud/HUDSpacer.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Interface.h"
+#include "world/hud/CharacterHUDManager.h"
+#include "world/hud/HUDNeighbour.h"
+#include "world/hud/HUDStack.h"
+
+namespace Zentoria::ArcadeWorld::ForCharacter {
+
+namespace {
+
+HUDStack* StackOf(const Node& hud) {
+    return hud.ChildCount() > 0 ? hud.Child(0).Get<HUDStack>() : nullptr;
+}
+
+/// How far `rect` must rise to stand clear above `below`; 0 when they do not meet.
+float ClimbOver(const Rect& rect, const Rect& below) {
+    return rect.Overlaps(below) ? below.max.y + HUDSpacer::Gap - rect.min.y : 0.0f;
+}
+
+/// Up at once, so that nothing is covered even for a frame, and down gently.
+float Glided(float from, float to, float step) {
+    return to >= from || from - to < 0.5f ? to : from + (to - from) * step;
+}
+
+/// Of what shows of the node and of all below it, such as a guide arrow put on a button.
+std::optional<Rect> CoveredRect(const Node& node) {
+    std::optional<Rect> area;
+    if (Interface::IsVisible(node)) {
+        area = Interface::VisibleScreenRect(node);
+    }
+    for (const Node* child : node.Children()) {
+        if (child->IsActiveSelf()) {
+            if (const std::optional<Rect> inner = CoveredRect(*child)) {
+                area = area ? Rect{glm::min(area->min, inner->min), glm::max(area->max, inner->max)} : *inner;
+            }
+        }
+    }
+    return area;
+}
+
+Rect Raised(Rect rect, float pixels) {
+    rect.min.y += pixels;
+    rect.max.y += pixels;
+    return rect;
+}
+
+}  // namespace
+
+void HUDSpacer::LateUpdate() {
+    const float step = std::min(1.0f, Time::UnscaledDelta() * Glide);
+    const std::optional<Rect> hunter = PlaceHunter(step);
+    PlaceEnemies(hunter, step);
+    PlaceYielding(hunter, step);
+}
+
+std::optional<Rect> HUDSpacer::PlaceHunter(float step) {
+    const CharacterHUDManager* manager = GetNode().Get<CharacterHUDManager>();
+    if (manager == nullptr || !manager->_tf_playerHUD_Parent) {
+        return std::nullopt;
+    }
+    for (const Node* hud : manager->_tf_playerHUD_Parent->Children()) {
+        HUDStack* stack = StackOf(*hud);
+        if (stack == nullptr) {
+            continue;
+        }
+        const std::optional<Rect> resting = stack->RestingRect();
+        if (!resting) {
+            stack->SetLift(0.0f);
+            stack->SetPlaced(false);
+            continue;
+        }
+        float lift = 0.0f;
+        for (const Ref<HUDNeighbour>& neighbour : HUDNeighbour::All()) {
+            if (neighbour && neighbour->_role == HUDNeighbour::Role::KeptClear &&
+                Interface::IsVisible(neighbour->GetNode())) {
+                lift = std::max(lift, ClimbOver(*resting, CoveredRect(neighbour->GetNode()).value()));
+            }
+        }
+        stack->SetLift(stack->IsPlaced() ? Glided(stack->Lift(), lift, step) : lift);
+        stack->SetPlaced(true);
+        _hunterAnchor = hud->Position();
+        return Raised(*resting, lift);
+    }
+    return std::nullopt;
+}
+
+void HUDSpacer::PlaceEnemies(const std::optional<Rect>& hunter, float step) {
+    const CharacterHUDManager* manager = GetNode().Get<CharacterHUDManager>();
+    if (manager == nullptr || !manager->_tf_enemyHUD_Parent) {
+        return;
+    }
+    for (const Node* hud : manager->_tf_enemyHUD_Parent->Children()) {
+        HUDStack* stack = StackOf(*hud);
+        if (stack == nullptr) {
+            continue;
+        }
+        // Most are far from him, or parked far off the screen: those only settle.
+        if (!hunter || Math::Distance(Vec2(hud->Position()), _hunterAnchor) > Reach) {
+            stack->SetLift(Glided(stack->Lift(), 0.0f, step));
+            continue;
+        }
+        const std::optional<Rect> resting = stack->RestingRect();
+        const float lift = resting ? ClimbOver(*resting, *hunter) : 0.0f;
+        stack->SetLift(resting && stack->IsPlaced() ? Glided(stack->Lift(), lift, step) : lift);
+        stack->SetPlaced(resting.has_value());
+    }
+}
+
+void HUDSpacer::PlaceYielding(const std::optional<Rect>& hunter, float step) {
+    for (const Ref<HUDNeighbour>& neighbour : HUDNeighbour::All()) {
+        if (neighbour && neighbour->_role == HUDNeighbour::Role::Yielding) {
+            const std::optional<Rect> shown = CoveredRect(neighbour->GetNode());
+            const bool isShown = shown.has_value();
+            const float lift = isShown && hunter ? ClimbOver(Raised(*shown, -neighbour->Lift()), *hunter) : 0.0f;
+            neighbour->SetLift(neighbour->IsPlaced() ? Glided(neighbour->Lift(), lift, step) : lift);
+            neighbour->SetPlaced(isShown);
+        }
+    }
+}
+
+}  // namespace Zentoria::ArcadeWorld::ForCharacter

@@ -1,0 +1,46 @@
+#include "world/hud/HUDStack.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Interface.h"
+
+namespace Zentoria::ArcadeWorld::ForCharacter {
+
+namespace {
+
+/// Of what shows of the node and below it; a label that an animation grows is larger than its place.
+void Cover(const Node& node, std::optional<Rect>& area) {
+    if (!Interface::IsVisible(node)) {
+        return;
+    }
+    const Rect shown = Interface::VisibleScreenRect(node);
+    area = area ? Rect{glm::min(area->min, shown.min), glm::max(area->max, shown.max)} : shown;
+    for (const Node* child : node.Children()) {
+        Cover(*child, area);
+    }
+}
+
+}  // namespace
+
+std::optional<Rect> HUDStack::RestingRect() const {
+    std::optional<Rect> area;
+    for (const Node* part : GetNode().Children()) {
+        Cover(*part, area);
+    }
+    if (area) {
+        area->min.y -= _lift;
+        area->max.y -= _lift;
+    }
+    return area;
+}
+
+void HUDStack::SetLift(float pixels) {
+    if (pixels == _lift) {
+        return;
+    }
+    _lift = pixels;
+    const Canvas* canvas = Canvas::Of(GetNode());
+    const float perUnit = canvas != nullptr ? canvas->Root().ScaleFactor() : 1.0f;
+    GetNode().SetLocalPosition({0.0f, pixels / perUnit, 0.0f});
+}
+
+}  // namespace Zentoria::ArcadeWorld::ForCharacter
