@@ -98,7 +98,8 @@ private:
     Routine Co_Appear();
     Routine EquipFx();
     Routine ExchangeWeaponLevelFx(int curLevel);
-    Routine ChangeDpsFx();
+    /// From level 1 and that DPS up to the current form's own figures.
+    Routine ChangeDpsFx(std::int64_t fromDps);
     Routine Co_Store();
 
     WeaponEquipmentViewController _controller;
