@@ -240,6 +240,33 @@ TEST_F(DrawTest, AnExchangeCountsTheNewWeaponUpFromLevelOne) {
               std::pair(std::string("Lv12"), Exrensions::To1000KFormat(WeaponManager::GetWeaponStatus(drawn)->DPS())));
 }
 
+// Turning to another slot while the levels still flow shows that slot's weapon as it is, not the count of the other.
+TEST_F(DrawTest, ChoosingAnotherSlotDuringAnExchangeShowsThatSlotsOwnFigures) {
+    BeginWithMenus();
+    WeaponManager::SetUnlockedSlotCount(2);
+    const int veteran = Own(EpicDagger, 12);
+    WeaponManager::EquipWeapon(veteran, 0);
+    const int bystander = Own(EpicDagger, 20);
+    WeaponManager::EquipWeapon(bystander, 1, true);
+    Offer(Own(1006));
+    const auto& form = *ViewManager::GetView<WeaponEquipmentView>()->_currentForm;
+    ASSERT_EQ(form._weaponForm->_levelView->TMP_Level->GetText(), "Lv12") << "the weaker slot comes first";
+    const std::pair bystanderShown(std::string("Lv20"),
+                                   Exrensions::To1000KFormat(WeaponManager::GetWeaponStatus(bystander)->DPS()));
+
+    Tap("BTN_Equip");
+    Wait(0.5);
+    Tap("BTN_Right");
+    std::vector<std::pair<std::string, std::string>> seen;
+    ASSERT_FALSE(RunUntil(
+        [&] {
+            seen.emplace_back(form._weaponForm->_levelView->TMP_Level->GetText(), form._dpsValue->GetText());
+            return seen.back() != bystanderShown;
+        },
+        2.0))
+        << seen.back().first << ", " << seen.back().second << " after " << seen.size() << " frames";
+}
+
 TEST_F(DrawTest, AChestsWeaponIsShownAndThenOffered) {
     BeginWithMenus();
     SkipLesson();

@@ -97,6 +97,8 @@ private:
     void OnAbsorbParticle();
     Routine Co_Appear();
     Routine EquipFx();
+    /// Ends a running exchange effect at once, with both cards at rest.
+    void FinishEquipFx();
     Routine ExchangeWeaponLevelFx(int curLevel);
     /// From level 1 and that DPS up to the current form's own figures.
     Routine ChangeDpsFx(std::int64_t fromDps);

@@ -72,6 +72,20 @@ Routine WeaponEquipmentView::EquipFx() {
     RefreshUI();
 }
 
+// The exchange writes into the current card, which another slot's weapon is about to take over.
+void WeaponEquipmentView::FinishEquipFx() {
+    if (!_equipCor.IsRunning()) {
+        return;
+    }
+    _equipCor.Stop();
+    _effector->HideAllParticle();
+    _pulse->Stop();
+    _animator->SetEnabled(true);
+    _animator->Play("WeaponGacha_Swap", -1, 1.0f);
+    _animator->Advance(0.0f);
+    _animator->SetEnabled(false);
+}
+
 Routine WeaponEquipmentView::ExchangeWeaponLevelFx(int curLevel) {
     _effector->HideAllParticle();
     std::map<E_StackableItemType, int> particles;  // Gold first, then the scrolls upward.
