@@ -121,6 +121,7 @@ std::int64_t WeaponEquipmentView::DpsInPlaceOf(const WeaponStatus* slotWeapon) c
 }
 
 void WeaponEquipmentView::SelectEquipSlot(int index) {
+    FinishEquipFx();
     _controller.SetCurSlotIndex(index);
     if (const WeaponStatusPtr weapon = SlotWeapon()) {
         _equipWeaponInfo.SetData(*weapon);

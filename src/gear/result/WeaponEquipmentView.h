@@ -97,8 +97,11 @@ private:
     void OnAbsorbParticle();
     Routine Co_Appear();
     Routine EquipFx();
+    /// Ends a running exchange effect at once, with both cards at rest.
+    void FinishEquipFx();
     Routine ExchangeWeaponLevelFx(int curLevel);
-    Routine ChangeDpsFx();
+    /// From level 1 and that DPS up to the current form's own figures.
+    Routine ChangeDpsFx(std::int64_t fromDps);
     Routine Co_Store();
 
     WeaponEquipmentViewController _controller;

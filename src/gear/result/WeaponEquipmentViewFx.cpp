@@ -67,9 +67,23 @@ Routine WeaponEquipmentView::EquipFx() {
 
     if (weapon->Level() != _gainWeaponInfo.Level()) {
         co_await ExchangeWeaponLevelFx(weapon->Level());
-        co_await ChangeDpsFx();
+        co_await ChangeDpsFx(weapon->OriginDPS());
     }
     RefreshUI();
+}
+
+// The exchange writes into the current card, which another slot's weapon is about to take over.
+void WeaponEquipmentView::FinishEquipFx() {
+    if (!_equipCor.IsRunning()) {
+        return;
+    }
+    _equipCor.Stop();
+    _effector->HideAllParticle();
+    _pulse->Stop();
+    _animator->SetEnabled(true);
+    _animator->Play("WeaponGacha_Swap", -1, 1.0f);
+    _animator->Advance(0.0f);
+    _animator->SetEnabled(false);
 }
 
 Routine WeaponEquipmentView::ExchangeWeaponLevelFx(int curLevel) {
@@ -88,11 +102,15 @@ Routine WeaponEquipmentView::ExchangeWeaponLevelFx(int curLevel) {
     co_await WaitUntil([this] { return _hasParticleArrived; });
 }
 
-Routine WeaponEquipmentView::ChangeDpsFx() {
+// Climbs from the level-1 figures that the swap showed, so the labels never fall below a real level on the way.
+Routine WeaponEquipmentView::ChangeDpsFx(std::int64_t fromDps) {
+    const int fromLevel = 1;
+    const auto levelSpan = static_cast<float>(_currentForm->Level() - fromLevel);
+    const auto dpsSpan = static_cast<float>(_currentForm->DPS() - fromDps);
     for (float elapsed = 0.0f; elapsed < _dpsAnimTime; elapsed += Time::Delta()) {
         const float t = elapsed / _dpsAnimTime;
-        _currentForm->SetTextLevel(Math::Truncate(t * static_cast<float>(_currentForm->Level())));
-        _currentForm->SetTextDPS(Math::Truncate<std::int64_t>(t * static_cast<float>(_currentForm->DPS())));
+        _currentForm->SetTextLevel(fromLevel + Math::Truncate(t * levelSpan));
+        _currentForm->SetTextDPS(fromDps + Math::Truncate<std::int64_t>(t * dpsSpan));
         co_await NextFrame();
     }
 }

@@ -85,6 +85,24 @@ void AddLevelComparison(WeaponEquipmentView& view) {
     view._levelAfter = addLevel(palette::Health);
 }
 
+/// The levels fly from the gain card's weapon into the equipped one's. They are drawn over the card's sheet but under
+/// its weapon, rarity and figures, so they sink into the weapon and never hide what the card says; they gather close
+/// to the gain card's weapon, clear of its rarity and level comparison.
+void AddLevelExchange(WeaponEquipmentView& view, Element<WeaponEquipmentDetailForm> current) {
+    auto effector = FlyIn(*current->_frame_Exist, *current->_frame_Exist);
+    effector.GetNode().SetAsFirstSibling();
+    effector->_spread_StartScale *= ParticleShare;
+    effector->_spread_EndScale *= ParticleShare;
+    effector->_absorb_EndScale *= ParticleShare;
+    effector->_spread_MinDistance = 6.0f;
+    effector->_spread_MaxDistance = 30.0f;
+    effector->_spread_MinTimeLength = 0.15f;
+    effector->_spread_MaxTimeLength = 0.3f;
+    effector->_absorb_MinTimeLength = 0.25f;
+    effector->_absorb_MaxTimeLength = 0.45f;
+    view._effector = effector;
+}
+
 AnimatorControllerPtr ComparisonStates() {
     constexpr Vec3 apart{0, CurrentY - GainY, 0};
     auto states = std::make_shared<AnimatorController>();
@@ -134,19 +152,21 @@ void BuildResult(Node& root) {
     view._appearEffects = RarityAuras(Area(popup, "Auras").Size(0).At(Align::Center, {0, GainY}));
     AddSlots(view, popup);
 
-    auto current = AddComparedWeapon(popup, "Current", CurrentY, WeaponEquipmentView::FilledSlotColor);
-    view._currentForm = current;
-    Badge(*current->_frame_Exist, "EQUIPPED", Tone::Primary).At(Align::BottomRight, {gap::Loose, -gap::Normal});
-    view.IMG_SlotArrow = Picture(current, skin::Tail(palette::White)).Turned(180).At(Align::Top, {0, -gap::Loose + 2});
-    view._pulse = current->_weaponForm->GetNode().Add<ClipPlayer>().AddClip(
-        "Pulse", AnimationClip(0.15f).Grow("", {{0, 1}, {0.05f, 1.12f, Ease::Out}, {0.15f, 1}}));
-
+    // The gain card is drawn first, so that the exchange's particles, which live in the other card, pass over it.
     auto gain = AddComparedWeapon(popup, "Gain", GainY, palette::Cream);
     view._gainForm = gain;
     auto isNew = Badge(gain, "NEW!").At(Align::TopLeft, {gap::Normal, -gap::Normal}).Turned(8);
     isNew.GetNode().SetLocalScale(1.3f);
     view.GO_New = isNew;
     AddLevelComparison(view);
+
+    auto current = AddComparedWeapon(popup, "Current", CurrentY, WeaponEquipmentView::FilledSlotColor);
+    view._currentForm = current;
+    Badge(*current->_frame_Exist, "EQUIPPED", Tone::Primary).At(Align::BottomRight, {gap::Loose, -gap::Normal});
+    view.IMG_SlotArrow = Picture(current, skin::Tail(palette::White)).Turned(180).At(Align::Top, {0, -gap::Loose + 2});
+    view._pulse = current->_weaponForm->GetNode().Add<ClipPlayer>().AddClip(
+        "Pulse", AnimationClip(0.15f).Grow("", {{0, 1}, {0.05f, 1.12f, Ease::Out}, {0.15f, 1}}));
+    AddLevelExchange(view, current);
     Icon(popup, "swap", side::Touch).Turned(90).At(Align::Center, {0, (CurrentY + GainY) / 2});
 
     auto choices = Area(popup, "Choices").Size(PanelSize.x - side::Small, 108).At(Align::Center, {0, ButtonsY});
@@ -155,10 +175,6 @@ void BuildResult(Node& root) {
     Label(popup, "Levels stay with the slot when you swap weapons.", font::Small + 2)
         .At(Align::Center, {0, ButtonsY - 92});
 
-    view._effector = FlyIn(popup, popup);
-    view._effector->_spread_StartScale *= ParticleShare;
-    view._effector->_spread_EndScale *= ParticleShare;
-    view._effector->_absorb_EndScale *= ParticleShare;
     view._animator = popup.GetNode().Add<Animator>(ComparisonStates());
     view.BTN_Close = CloseButton(root).Grouped().At(Align::Center, {300, SlotsY + 116});
     AddStoring(view, root);
