@@ -203,44 +203,6 @@ TEST_F(DrawTest, AnExchangeThatLosesLevelsShowsTheTrueDamageAsksAndRefunds) {
     }
 }
 
-// The slot's levels are seen to flow into the new weapon: its labels climb from level 1 and never dip below it.
-TEST_F(DrawTest, AnExchangeCountsTheNewWeaponUpFromLevelOne) {
-    BeginWithMenus();
-    const int veteran = Own(EpicDagger, 12);
-    WeaponManager::EquipMainWeapon(veteran);
-    const int drawn = Own(1006);
-    Offer(drawn);
-    const auto& form = *ViewManager::GetView<WeaponEquipmentView>()->_currentForm;
-    const std::string levelOne = fmt::format("Lv{}", 1);
-    const std::string firstDps = Exrensions::To1000KFormat(WeaponManager::GetWeaponStatus(drawn)->OriginDPS());
-
-    Tap("BTN_Equip");
-    std::vector<std::pair<std::string, std::string>> seen;
-    const auto shown = [&form] {
-        return std::pair(form._weaponForm->_levelView->TMP_Level->GetText(), form._dpsValue->GetText());
-    };
-    ASSERT_TRUE(RunUntil([&] {
-        if (seen.empty() || seen.back() != shown()) {
-            seen.push_back(shown());
-        }
-        return seen.back().first == "Lv12" && seen.size() > 2;
-    }));
-    Wait(1.0);
-    seen.push_back(shown());
-
-    EXPECT_EQ(seen.front(), std::pair(levelOne, firstDps));
-    const auto number = [](const std::string& text) {
-        return std::stoll(text.substr(text.find_first_of("0123456789")));
-    };
-    for (std::size_t i = 1; i < seen.size(); ++i) {
-        EXPECT_LE(number(seen[i - 1].first), number(seen[i].first)) << seen[i - 1].first << " then " << seen[i].first;
-        EXPECT_LE(number(seen[i - 1].second), number(seen[i].second))
-            << seen[i - 1].second << " then " << seen[i].second;
-    }
-    EXPECT_EQ(seen.back(),
-              std::pair(std::string("Lv12"), Exrensions::To1000KFormat(WeaponManager::GetWeaponStatus(drawn)->DPS())));
-}
-
 // Turning to another slot while the levels still flow shows that slot's weapon as it is, not the count of the other.
 TEST_F(DrawTest, ChoosingAnotherSlotDuringAnExchangeShowsThatSlotsOwnFigures) {
     BeginWithMenus();

@@ -100,8 +100,7 @@ private:
     /// Ends a running exchange effect at once, with both cards at rest.
     void FinishEquipFx();
     Routine ExchangeWeaponLevelFx(int curLevel);
-    /// From level 1 and that DPS up to the current form's own figures.
-    Routine ChangeDpsFx(std::int64_t fromDps);
+    Routine ChangeDpsFx();
     Routine Co_Store();
 
     WeaponEquipmentViewController _controller;

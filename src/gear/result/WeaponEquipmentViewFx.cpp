@@ -67,7 +67,7 @@ Routine WeaponEquipmentView::EquipFx() {
 
     if (weapon->Level() != _gainWeaponInfo.Level()) {
         co_await ExchangeWeaponLevelFx(weapon->Level());
-        co_await ChangeDpsFx(weapon->OriginDPS());
+        co_await ChangeDpsFx();
     }
     RefreshUI();
 }
@@ -102,15 +102,11 @@ Routine WeaponEquipmentView::ExchangeWeaponLevelFx(int curLevel) {
     co_await WaitUntil([this] { return _hasParticleArrived; });
 }
 
-// Climbs from the level-1 figures that the swap showed, so the labels never fall below a real level on the way.
-Routine WeaponEquipmentView::ChangeDpsFx(std::int64_t fromDps) {
-    const int fromLevel = 1;
-    const auto levelSpan = static_cast<float>(_currentForm->Level() - fromLevel);
-    const auto dpsSpan = static_cast<float>(_currentForm->DPS() - fromDps);
+Routine WeaponEquipmentView::ChangeDpsFx() {
     for (float elapsed = 0.0f; elapsed < _dpsAnimTime; elapsed += Time::Delta()) {
         const float t = elapsed / _dpsAnimTime;
-        _currentForm->SetTextLevel(fromLevel + Math::Truncate(t * levelSpan));
-        _currentForm->SetTextDPS(fromDps + Math::Truncate<std::int64_t>(t * dpsSpan));
+        _currentForm->SetTextLevel(Math::Truncate(t * static_cast<float>(_currentForm->Level())));
+        _currentForm->SetTextDPS(Math::Truncate<std::int64_t>(t * static_cast<float>(_currentForm->DPS())));
         co_await NextFrame();
     }
 }
