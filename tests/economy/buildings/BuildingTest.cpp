@@ -145,6 +145,33 @@ TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {
     Tap("BTN_Interaction");
 }
 
+TEST_F(BuildingTest, AnUpgradeLineShowsAGainOnlyWhereTheNextLevelBringsOne) {
+    Begin();
+    Install(BonfireId);
+    Install(MillId, 2);
+    // The shipped tables: the bonfire's first level adds attack and no health, the mill's second adds room and no
+    // workers.
+    const struct {
+        int building;
+        std::size_t line;
+        std::string_view starts;
+        bool gain;
+    } cases[] = {
+        {BonfireId, 0, "0%", true},
+        {BonfireId, 1, "0%", false},
+        {MillId, 0, "2", false},
+        {MillId, 1, "200 > ", true},
+    };
+    for (const auto& c : cases) {
+        const std::string label =
+            Building(c.building).GetUpgradeInfos(Building(c.building).CurLevel()).at(c.line).Label;
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(label.starts_with(c.starts));
+        EXPECT_EQ(label.find("<color=") != std::string::npos, c.gain);
+        EXPECT_EQ(label.find('>', c.starts.size()) != std::string::npos, c.gain);
+    }
+}
+
 TEST_F(BuildingTest, ALoadedBonfireStillStrengthensTheHunterAndBanksHisCargo) {
     EarlierRun([this] {
         WaitUntilIdle();
