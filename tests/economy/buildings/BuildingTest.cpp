@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/economy/Harvestables.h"
 #include "data/statics/BuildingBonFireData.h"
 #include "data/statics/BuildingChestStoreData.h"
@@ -151,16 +153,17 @@ TEST_F(BuildingTest, AnUpgradeLineShowsAGainOnlyWhereTheNextLevelBringsOne) {
     Install(MillId, 2);
     // The shipped tables: the bonfire's first level adds attack and no health, the mill's second adds room and no
     // workers.
-    const struct {
+    struct Case {
         int building;
         std::size_t line;
         std::string_view starts;
         bool gain;
-    } cases[] = {
-        {BonfireId, 0, "0%", true},
-        {BonfireId, 1, "0%", false},
-        {MillId, 0, "2", false},
-        {MillId, 1, "200 > ", true},
+    };
+    const std::array cases{
+        Case{BonfireId, 0, "0%", true},
+        Case{BonfireId, 1, "0%", false},
+        Case{MillId, 0, "2", false},
+        Case{MillId, 1, "200 > ", true},
     };
     for (const auto& c : cases) {
         const std::string label =
