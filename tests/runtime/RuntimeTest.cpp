@@ -2,6 +2,7 @@
 #include "data/statics/SoundData.h"
 #include "economy/buildings/CampTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "runtime/TimeManager.h"
 #include "runtime/camera/CameraManager.h"
 #include "runtime/pools/FXPool.h"
@@ -37,6 +38,16 @@ TEST_F(RuntimeTest, WaitingFocusesAreShownInTurnAndOnlyOnceEach) {
     Wait(4.0);
     EXPECT_EQ(story, "toMill atMill toQuarry atQuarry back ");
     EXPECT_EQ(CameraManager::TrackingTarget(), &Hunter().GetNode());
+}
+
+TEST_F(RuntimeTest, TheSceneryOpensForTheHunterWhileTheCameraLooksAtABuilding) {
+    Begin();
+    Focus(MillId, "Mill");
+    Wait(0.8);
+    ASSERT_EQ(CameraManager::TrackingTarget(), &Building(MillId).GetNode());
+    const Vec4 sphere = CameraManager::MainCamera()->FocusSphere();
+    EXPECT_GT(sphere.w, 0.0f);
+    EXPECT_LT(Math::Distance(Vec3(sphere), Hunter().GetNode().Position()), 1.5f);
 }
 
 TEST_F(RuntimeTest, APresetViewDoesNotCutAFocusShort) {

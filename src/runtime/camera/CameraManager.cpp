@@ -88,7 +88,9 @@ Node* CameraManager::TrackingTarget() {
 
 void CameraManager::SetTrackingTarget(Node* target) {
     Rig()._tracker->ChangeTarget(target);
-    Rig()._mainCamera->SetFocus(target, ChestHeight, SeeThroughRadius);
+    // Scenery opens for the hunter alone, also while the camera looks at something else: a hole aimed at a building
+    // would open that building's own walls onto its dark inside.
+    Rig()._mainCamera->SetFocus(Hunter(), ChestHeight, SeeThroughRadius);
 }
 
 void CameraManager::TrackTargetImmediately() {

@@ -46,6 +46,7 @@ public:
     static Tracker* GetTracker();
 
     static Node* TrackingTarget();
+    /// Whatever it follows, the main camera's see-through scenery opens around the hunter.
     static void SetTrackingTarget(Node* target);
     static void TrackTargetImmediately();
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "content/economy/Harvestables.h"
 #include "data/statics/BuildingBonFireData.h"
 #include "data/statics/BuildingChestStoreData.h"
@@ -143,6 +145,34 @@ TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {
     Tap("BTN_Close");
     Wait(0.7);
     Tap("BTN_Interaction");
+}
+
+TEST_F(BuildingTest, AnUpgradeLineShowsAGainOnlyWhereTheNextLevelBringsOne) {
+    Begin();
+    Install(BonfireId);
+    Install(MillId, 2);
+    // The shipped tables: the bonfire's first level adds attack and no health, the mill's second adds room and no
+    // workers.
+    struct Case {
+        int building;
+        std::size_t line;
+        std::string_view starts;
+        bool gain;
+    };
+    const std::array cases{
+        Case{BonfireId, 0, "0%", true},
+        Case{BonfireId, 1, "0%", false},
+        Case{MillId, 0, "2", false},
+        Case{MillId, 1, "200 > ", true},
+    };
+    for (const auto& c : cases) {
+        const std::string label =
+            Building(c.building).GetUpgradeInfos(Building(c.building).CurLevel()).at(c.line).Label;
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(label.starts_with(c.starts));
+        EXPECT_EQ(label.find("<color=") != std::string::npos, c.gain);
+        EXPECT_EQ(label.find('>', c.starts.size()) != std::string::npos, c.gain);
+    }
 }
 
 TEST_F(BuildingTest, ALoadedBonfireStillStrengthensTheHunterAndBanksHisCargo) {
