@@ -93,7 +93,18 @@ TEST_F(HunterLabelTest, ItKeepsClearOfButtonsSignsAndOtherHUDs) {
 TEST_F(HudLayersTest, ABossesNumbersRiseBehindItsLevelAndRewards) {
     Launch();
     Do("play quest 22");
-    Do("walk CH1_Spawn_Wood_Elite");
+    // The turnips about him may block the way at first: he deals with them and walks on.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            Do("walk CH1_Spawn_Wood_Elite");
+            break;
+        } catch (const std::exception&) {
+            if (attempt == 3) {
+                throw;
+            }
+            Wait(3.0);
+        }
+    }
     int crossings = 0;
     for (int frame = 0; frame < 240; frame += 4) {
         for (const DmgFont* number : Scenes::FindAll<DmgFont>()) {
