@@ -32,6 +32,8 @@ protected:
         WeaponLevelDPSData::PrepareDatas();
     }
 
+    ~SaveTest() override { SaveDataManager::Release(); }
+
     static void AddTable(std::string_view name, std::string_view rows) {
         Parser().ParseStatic(name, fmt::format(R"([{{"id":"id","key":"key"}}, {}])", rows));
     }

@@ -8,8 +8,9 @@
 
 namespace Zentoria::SaveData {
 
-/// Makes and loads the ten save records (see records/), and hands each to its manager. A save of one record writes
-/// all that have changed, as one, so that a kill between two writes cannot part a quest from its reward:
+/// Makes and loads the ten save records (see records/), and hands each to its manager. A save of one record writes,
+/// as one, every record whose save falls due with it, so that a kill between two writes cannot part a quest from its
+/// reward; a record whose save is not due yet keeps its reservation:
 ///
 ///     _saveData = SaveDataManager::GetData<SaveData_Quest>();
 class SaveDataManager {
