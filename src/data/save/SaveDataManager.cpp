@@ -103,6 +103,9 @@ void SaveDataManager::WriteAll(bool isEveryRecord, const SaveDataBase* caller) {
             changed.push_back(data.get());
         }
     }
+    if (!files.empty()) {
+        OnWriting();
+    }
     if (FileSaveUtil::SaveTogether(files)) {
         for (std::size_t index = 0; index < changed.size(); ++index) {
             changed[index]->_written = std::move(files[index].second);

@@ -36,6 +36,9 @@ public:
     static void ReserveSaveAll(Callback<> onSave = {});
     static void ReserveLoadAll(Callback<> onLoad = {});
 
+    /// Heard right before records are written, when the game stands as the files are about to hold it.
+    static inline Event<> OnWriting;
+
     static void ResetDataAll();
     template <std::derived_from<SaveDataBase> T>
     static void ResetData() {

@@ -100,6 +100,11 @@ std::int64_t PurchasePlace::GetPaidAmount(E_StackableItemType type) const {
     return _curPaidCosts != nullptr ? _curPaidCosts->ValueOr(type) : 0;
 }
 
+std::int64_t PurchasePlace::GetAmountInFlight(E_StackableItemType type) const {
+    const Payment* payment = _payments.Find(type);
+    return payment != nullptr ? payment->inFlight : 0;
+}
+
 bool PurchasePlace::CheckPayFinished(E_StackableItemType type) const {
     return _isPurchased || GetPaidAmount(type) >= GetTotalCost(type);
 }

@@ -38,6 +38,8 @@ public:
     std::int64_t GetTotalCost(E_StackableItemType type) const;
     std::int64_t GetPaidAmount(E_StackableItemType type) const;
     std::int64_t GetRemainingCost(E_StackableItemType type) const { return GetTotalCost(type) - GetPaidAmount(type); }
+    /// What has left the hunter and not landed yet.
+    std::int64_t GetAmountInFlight(E_StackableItemType type) const;
     bool CheckPayFinished(E_StackableItemType type) const;
     bool CheckPayFinished_All() const;
 
