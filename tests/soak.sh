@@ -37,10 +37,10 @@ quest_in() {
 # What a restart after a kill must show, in jq. The input is the trace: the state that the game was in whenever it was
 # about to write its saves. The restart must show the state of the last of those writes, or of the one before when the
 # kill cut it, but for quests' progress and event counts: they may wait 600 frames, so that a restart may show less of
-# them, but never less than they were 600 frames before the last write, nor more than at the last write. The hunter
+# them, but never less than they were 600 frames before the last write, nor more than at the last two. The hunter
 # starts at home, which he enters as he comes back: that counts once more, and for a quest that waits for it.
 killed_checks='
-def stock: reduce ((.items | to_entries[]), (.cargo | to_entries[]), (.paid[] | to_entries[]),
+def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
                    {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
     ({}; .[$e.key] += $e.value) | with_entries(select(.value != 0));
 # A start takes the tutorial back from a chest carried home, and from the ability popup, to the step before.
@@ -55,7 +55,9 @@ def loose: ([.events | to_entries[]
 . as $lines | $lines[-1] as $last | ($lines[-2] // $last) as $before
 | ([$lines[] | select(.frame <= $last.frame - 605)] | last // {}) as $old
 | ($after | firm) as $shown | ($last | firm) as $saved | ($before | firm) as $earlier
-| ($after | loose) as $now | ($last | loose) as $most | (if $old == {} then {} else $old | loose end) as $least
+| ($after | loose) as $now | ($last | loose) as $a | ($before | loose) as $b
+| ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))) as $most
+| (if $old == {} then {} else $old | loose end) as $least
 | ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
 | ([$shown | keys[] | select($shown[.] != $saved[.] and $shown[.] != $earlier[.])
     | "\(.) is \($shown[.] | tojson) instead of \($saved[.] | tojson)"]

@@ -9,6 +9,7 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/save/records/SaveData_Event.h"
+#include "data/save/records/SaveData_UserCurrency.h"
 #include "data/statics/BuildingData.h"
 #include "data/statics/QuestData.h"
 #include "drive/Session.h"
@@ -96,6 +97,19 @@ Json DescribePayments() {
     return payments;
 }
 
+/// What has left the cargo at home and is still on its way into the stock.
+Json DescribeUnloading() {
+    ItemAmounts unloading;
+    if (const auto wallet = SaveDataManager::GetData<SaveData_UserCurrency>()) {
+        for (const auto& load : wallet->CargoInTransit) {
+            for (const auto& [type, amount] : *load) {
+                unloading.Set(type, unloading.ValueOr(type) + amount);
+            }
+        }
+    }
+    return Describe(unloading);
+}
+
 /// Each active quest's progress, by its id.
 Json DescribeQuests() {
     Json quests = Json::object();
@@ -154,6 +168,7 @@ void ReportProgress(Json& answer) {
     answer["gem"] = UserCurrencyManager::Gem();
     answer["items"] = Describe(UserCurrencyManager::GetAllStackableItemAmount());
     answer["cargo"] = Describe(UserCurrencyManager::CargoItemList());
+    answer["unloading"] = DescribeUnloading();
     answer["position"] = {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
     answer["weapons"] = DescribeWeapons();
     answer["buildings"] = DescribeBuildings();
