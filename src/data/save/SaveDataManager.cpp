@@ -115,6 +115,7 @@ void SaveDataManager::WriteAll(bool isEveryRecord, const SaveDataBase* caller) {
     // Only the records written here have their reservations met: one that is not due yet keeps its frame. The
     // callbacks run once every record is done, as they may reserve the next save.
     std::vector<Event<>> callbacks;
+    callbacks.reserve(met.size());
     for (SaveDataBase* data : met) {
         callbacks.push_back(data->TakeSaveCallbacks());
     }
