@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Rough treatment of the whole game, through the driver. CTest runs each in a short form.
 #
-#   soak.sh BUILD_FOLDER kills COUNT MORE [MS]  SIGKILL at random moments of play, each up to MS milliseconds in
-#                                               (400), none of which may take progress back; then the bot must play
-#                                               MORE main quests further, or to the end
+#   soak.sh BUILD_FOLDER kills COUNT MORE [SECONDS]
+#                                               SIGKILL at random moments of play, each after some SECONDS (25) of it
+#                                               on average; every restart must show what was saved before the kill.
+#                                               Then the bot must play MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
@@ -40,31 +41,105 @@ quest_in() {
     printf 'ready\nstate\n' | "$drive" --data-dir "$data/$1" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p'
 }
 
+# What a restart after a kill must show, in jq. The input is the trace: the state that the game was in whenever it was
+# about to write its saves. The restart must show the state of the last of those writes, or of the one before when the
+# kill cut it, but for quests' progress and event counts: they may wait 600 frames, so that a restart may show less of
+# them, but never less than they were 600 frames before the last write, nor more than at the last two. The hunter
+# starts at home, which he enters as he comes back: that counts once more, and for a quest that waits for it.
+killed_checks='
+def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
+                   {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
+    ({}; .[$e.key] += $e.value) | with_entries(select(.value != 0));
+# A start takes the tutorial back from a chest carried home, and from the ability popup, to the step before.
+def rewound: if . == 130 then 120 elif . >= 70 and . < 80 then . - 10 else . end;
+def firm: {stock: stock, paid, weapons: (.weapons | sort_by(.id, .level, .slot)), buildings, chests, completed,
+           quest, stage, level, tutorial: (.tutorial | rewound), quests: (.quests | keys)};
+def loose: ([.events | to_entries[]
+             | select(.key | IN("UnlockWeaponSlot", "Chest_SlotOpen", "Level_Reached", "Weapon_Level_Reached",
+                                "Build_SpecificBuilding_LevelUp") | not)
+             | .key as $type | .value | to_entries[] | {key: "\($type) event of \(.key)", value}]
+            + [.quests | to_entries[] | {key: "progress of quest \(.key)", value}]) | from_entries;
+. as $lines | $lines[-1] as $last | ($lines[-2] // $last) as $before
+| ([$lines[] | select(.frame <= $last.frame - 605)] | last // {}) as $old
+| ($after | firm) as $shown | ($last | firm) as $saved | ($before | firm) as $earlier
+| ($after | loose) as $now | ($last | loose) as $a | ($before | loose) as $b
+| ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))) as $most
+| (if $old == {} then {} else $old | loose end) as $least
+| ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
+| ([$shown | keys[] | select($shown[.] != $saved[.] and $shown[.] != $earlier[.])
+    | "\(.) is \($shown[.] | tojson) instead of \($saved[.] | tojson)"]
+   + [$now | keys[] | select($now[.] > ($most[.] // 0) + (if startswith("progress") or startswith("EmptyCargo")
+                                                           then $home else 0 end))
+      | "the \(.) is \($now[.]), above the \($most[.] // 0) saved"]
+   + [$least | keys[] | select(startswith("progress") | not) | select(($now[.] // 0) < $least[.])
+      | "the \(.) is \($now[.] // 0), below the \($least[.]) of 600 frames before"]
+   + [$least | keys[] | select(startswith("progress")) | select($now[.] != null and $now[.] < $least[.])
+      | "the \(.) is \($now[.]), below the \($least[.]) of 600 frames before"])[]
+'
+
+# moment SECONDS: the wall clock so long after the first start.
+moment() {
+    date -u -d "2026-01-01T12:00:00Z + $1 seconds" +%Y-%m-%dT%H:%M:%S
+}
+
 kills() {
-    local most=${3:-400} delay reached=1 quest
+    local rounds=$1 more=$2 seconds=${3:-25} round game keeper answer shown='' played=0 compared=0 paying=0
+    local trace=$data/trace
     RANDOM=${SEED:-1}
-    for ((round = 0; round < $1; round++)); do
-        # The clock starts at the first answer, so that the kill falls into play however slow the machine is.
-        coproc GAME { exec "$drive" --data-dir "$data/save" --seed "$round" 2>>"$data/log"; }
-        local game=$GAME_PID
-        printf 'ready\nplay end\n' >&"${GAME[1]}"
-        read -r <&"${GAME[0]}" || fail "The game did not start after $round kills: $(cat "$data/log")"
-        delay=$(((RANDOM * 32768 + RANDOM) % most))
-        sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))"
-        kill -KILL "$game"
-        wait "$game" 2>/dev/null || true
-        # No kill may take back what the rounds before it had won.
-        quest=$(quest_in save) && [[ -n $quest ]] || fail "The game did not start after $round kills: $(cat "$data/log")"
-        ((quest == 0 || (reached != 0 && quest >= reached))) ||
-            fail "After $round kills the game went back from quest $reached to ${quest:-none}"
-        reached=$quest
+    for ((round = 0; round <= rounds; round++)); do
+        # The game is a child of the coprocess, which waits for it quietly, so that its death is no news.
+        coproc GAME {
+            exec 2>/dev/null
+            "$drive" --data-dir "$data/save" --seed "$((${SEED:-1} * 1000 + round))" --now "$(moment "$played")" \
+                <&0 2>>"$data/log" &
+            echo "$!"
+            wait "$!"
+        }
+        keeper=$GAME_PID
+        read -r game <&"${GAME[0]}"
+        # As soon as the saves are loaded: behind the loading screen the hunter already takes from a store at his feet.
+        printf 'ready stage\nstate\nready\n' >&"${GAME[1]}"
+        read -r answer <&"${GAME[0]}" && read -r shown <&"${GAME[0]}" && read -r answer <&"${GAME[0]}" ||
+            fail "The game did not start after $round kills: $(cat "$data/log")"
+        if [[ -s $trace ]]; then
+            local faults
+            faults=$(jq -R 'fromjson? // empty' "$trace" | jq -rs --argjson after "$shown" "$killed_checks")
+            [[ -z $faults ]] || fail "After kill $round the game did not show what it had saved: $faults"
+            local last
+            last=$(jq -R 'fromjson? // empty' "$trace" | jq -cs '.[-1] | [(.frame / 60 | floor), .paid != {}]')
+            played=$((played + $(jq '.[0]' <<<"$last")))
+            [[ $(jq '.[1]' <<<"$last") == false ]] || ((++paying))
+            ((++compared))
+        fi
+        rm -f "$trace"
+        ((round < rounds)) || break
+
+        # A random stretch of play, then a random moment of the next 0.3 s; in every third round of the next second,
+        # unless the game dies before, as it saves while a price is on its way to a pad.
+        printf 'trace %s\nplay %d\n' "$trace" "$((RANDOM % (2 * seconds + 1)))" >&"${GAME[1]}"
+        read -r answer <&"${GAME[0]}" && read -r answer <&"${GAME[0]}" && [[ $answer == '{"ok":true'* ]] ||
+            fail "The game failed in round $round: $answer $(cat "$data/log")"
+        if ((round % 3 == 1)); then
+            printf 'die paying\nplay end\n' >&"${GAME[1]}"
+            sleep "0.$(printf %03d $((RANDOM % 1000)))"
+        else
+            echo 'play end' >&"${GAME[1]}"
+            sleep "0.$(printf %03d $((RANDOM % 300)))"
+        fi
+        kill -KILL "$game" 2>/dev/null || true
+        wait "$keeper" || true
     done
-    ((reached != 1)) || fail "Nothing of $1 rounds of play was kept"
+    exec {GAME[1]}>&-
+    wait "$keeper" || fail "The game did not quit cleanly: $(cat "$data/log")"
+    [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
-    if [[ $2 == end ]]; then
+    echo "$rounds kills, $compared after saves and $paying of them while a price was in the air, in $played seconds" \
+        "of play up to quest $(jq .quest <<<"$shown")"
+
+    if [[ $more == end ]] || (($(jq .main_quests_left <<<"$shown") <= more)); then
         play save "play end"
     else
-        play_on save "$2"
+        play save "play quest $(($(jq .quest <<<"$shown") + more))"
     fi
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
 }

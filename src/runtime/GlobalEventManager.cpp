@@ -88,7 +88,17 @@ void GlobalEventManager::Raise(E_GlobalEventType eventType, int eventParam, std:
     if (const ListenerEvent* listeners = Listeners().Find(eventType)) {
         (*listeners)(eventType, param);
     }
-    ReserveLoosySave();
+    if (IsFrequent(eventType)) {
+        ReserveLoosySave();
+    } else {
+        ReserveSave();
+    }
+}
+
+bool GlobalEventManager::IsFrequent(E_GlobalEventType eventType) {
+    using enum E_GlobalEventType;
+    return eventType == Kill || eventType == Kill_SpecificEnemy || eventType == Collect ||
+           eventType == Collect_SpecificObject;
 }
 
 }  // namespace Zentoria::Common

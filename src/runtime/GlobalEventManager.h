@@ -56,6 +56,10 @@ public:
 
     static void ReserveSave();
     static void ReserveLoosySave();
+    /// Kills and pickups come by the hundred in a fight and are earned again after a crash, so their counts wait for a
+    /// loosy save. Every other event stands for a step that may not come again, such as an ability's last level, and
+    /// is saved on the next frame, as the step itself is: else a crash could leave a quest that counts it out of reach.
+    static bool IsFrequent(E_GlobalEventType eventType);
 
 private:
     static void Raise(E_GlobalEventType eventType, int eventParam, std::int64_t increase, std::int64_t total);

@@ -16,6 +16,9 @@ namespace Zentoria {
 
 /// Reaches the save files behind the store's back, and has a few small tables that tuning the game does not move.
 class SaveTest : public EngineTest {
+public:
+    ~SaveTest() override { SaveDataManager::Release(); }
+
 protected:
     SaveTest() {
         AddTable("LevelUpData_Exp", R"({"id":1,"RequireExp_Acc":0}, {"id":2,"RequireExp_Acc":100},

@@ -5,6 +5,7 @@
 #include "data/statics/CostumeData.h"
 #include "gear/GearTest.h"
 #include "gear/costumes/CostumeManager.h"
+#include "runtime/GlobalEventManager.h"
 
 namespace Zentoria {
 namespace {
@@ -50,6 +51,22 @@ TEST_F(TrainingTest, ATapBuysOneLevelAndHoldingBuysUntilTheGoldRunsOut) {
     Begin();
     EXPECT_EQ(Power(), 4);
     EXPECT_EQ(Owned(Stackable_Gold), 1);
+}
+
+TEST_F(TrainingTest, ALevelBoughtJustBeforeACrashStillCountsForTheQuests) {
+    // A quest that counts the levels of an ability could not be finished once the ability is at its top.
+    EarlierRun([this] {
+        WaitUntilIdle();
+        AbilityManager::IncreaseAbilityLevel(E_AbilityType::Power);
+        AbilityManager::IncreaseAbilityLevel(E_AbilityType::Power);
+        Game().RunFrames(2);
+        Kill();
+    });
+    Launch();
+    EXPECT_EQ(Power(), 3);
+    EXPECT_EQ(
+        GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade, Enum::ToInt(E_AbilityType::Power)),
+        2);
 }
 
 TEST_F(TrainingTest, AnAbilityAtItsTopLevelIsNotForSale) {

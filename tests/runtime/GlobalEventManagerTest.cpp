@@ -15,12 +15,12 @@ TEST_F(GlobalEvents, AreRefusedBeforeInit) {
     EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
 }
 
-TEST_F(GlobalEvents, KeepTheirValuesThroughNestedRaisesAndAreSavedLoosely) {
+TEST_F(GlobalEvents, KeepTheirValuesThroughNestedRaisesAndKillsAndPickupsAreSavedLoosely) {
     Reopen();
     GlobalEventManager::Init();
     std::vector<std::string> heard;
     GlobalEventManager::RegistListener_TypeFilter(Collect, [&](E_GlobalEventType, const IEventParam& param) {
-        GlobalEventManager::AddEventCount(Quest_Receive, 1, 77);
+        GlobalEventManager::AddEventCount(Kill_SpecificEnemy, 1, 77);
         heard.push_back(fmt::format("{}[{}] +{} ={}", param.GlobalEventTypeEnum(), param.EventParam(),
                                     param.LastIncreasedCount(), param.AccumulatedCount()));
     });
@@ -34,7 +34,17 @@ TEST_F(GlobalEvents, KeepTheirValuesThroughNestedRaisesAndAreSavedLoosely) {
     RunFrames(599);
     EXPECT_EQ(DocumentOf("save_event"), "");
     RunFrames();
-    EXPECT_EQ(DocumentOf("save_event"), R"({"evs":"{\"4\":{\"10\":4},\"11\":{\"77\":3}}"})");
+    EXPECT_EQ(DocumentOf("save_event"), R"({"evs":"{\"4\":{\"10\":4},\"8\":{\"77\":3}}"})");
+}
+
+TEST_F(GlobalEvents, AStepThatMayNotComeAgainIsSavedOnTheNextFrame) {
+    Reopen();
+    GlobalEventManager::Init();
+    RunFrames();
+    GlobalEventManager::AddEventCount(Kill);
+    GlobalEventManager::AddEventCount(Upgrade, 1, 1);
+    RunFrames();
+    EXPECT_EQ(DocumentOf("save_event"), R"({"evs":"{\"3\":{\"0\":1},\"5\":{\"1\":1}}"})");
 }
 
 }  // namespace

@@ -1,13 +1,25 @@
 #include <array>
+#include <csignal>
+#include <cstring>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "data/currency/UserCurrencyManager.h"
+#include "data/save/SaveDataManager.h"
+#include "data/save/records/SaveData_Event.h"
+#include "data/save/records/SaveData_UserCurrency.h"
 #include "data/statics/BuildingData.h"
+#include "data/statics/QuestData.h"
 #include "drive/Session.h"
 #include "drive/Widgets.h"
+#include "economy/buildings/BuildingBase.h"
 #include "economy/buildings/BuildingController.h"
+#include "economy/chests/ChestManager.h"
+#include "economy/interaction/PurchasePlace.h"
 #include "engine/core/Device.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Selectable.h"
@@ -63,6 +75,87 @@ Json DescribeBuildings() {
     return buildings;
 }
 
+/// What has been paid at each pad, by the building's key, with what is still in the air: that has left the wallet.
+Json DescribePayments() {
+    Json payments = Json::object();
+    for (const BuildingData* row : DataBase::GetValues<BuildingData>()) {
+        const BuildingController* building = WorldManager::Instance().GetBuildingController(row->id);
+        if (building == nullptr || building->BuildingState() != BuildingStateType::Purchasable) {
+            continue;
+        }
+        const PurchasePlace& pad = building->BuildingObject().PurchaseRange();
+        Json paid = Json::object();
+        for (const auto& [type, price] : building->GetTotalPurchaseCost()) {
+            if (const std::int64_t amount = building->GetPaidValues().ValueOr(type) + pad.GetAmountInFlight(type)) {
+                paid[Enum::ToString(type)] = amount;
+            }
+        }
+        if (!paid.empty()) {
+            payments[row->key] = std::move(paid);
+        }
+    }
+    return payments;
+}
+
+/// What has left the cargo at home and is still on its way into the stock.
+Json DescribeUnloading() {
+    ItemAmounts unloading;
+    if (const auto wallet = SaveDataManager::GetData<SaveData_UserCurrency>()) {
+        for (const auto& load : wallet->CargoInTransit) {
+            for (const auto& [type, amount] : *load) {
+                unloading.Set(type, unloading.ValueOr(type) + amount);
+            }
+        }
+    }
+    return Describe(unloading);
+}
+
+/// Each active quest's progress, by its id.
+Json DescribeQuests() {
+    Json quests = Json::object();
+    for (const auto& [id, quest] : QuestManager::ActiveQuestInstanceList()) {
+        quests[std::to_string(id)] = quest->Progression();
+    }
+    return quests;
+}
+
+/// The main quests from the active one to the last, that one included.
+int MainQuestsLeft() {
+    int left = 0;
+    for (const QuestData* row = DataBase::Get<QuestData>(QuestManager::GetActiveQuestId(E_QuestType::Main));
+         row != nullptr && row->Quest_Type_Enum == E_QuestType::Main && left <= DataBase::GetCount<QuestData>();
+         row = DataBase::Get<QuestData>(row->Next_Id)) {
+        ++left;
+    }
+    return left;
+}
+
+/// The counts of the global events, by the type's name and then by the parameter.
+Json DescribeEvents() {
+    Json events = Json::object();
+    if (const auto record = SaveDataManager::GetData<SaveData_Event>()) {
+        for (const auto& [type, counts] : record->EventCountList) {
+            Json& byParameter = events[Enum::ToString(type)] = Json::object();
+            for (const auto& [parameter, count] : counts) {
+                byParameter[std::to_string(parameter)] = count;
+            }
+        }
+    }
+    return events;
+}
+
+/// The chests in the store's slots.
+Json DescribeChests() {
+    Json chests = Json::array();
+    for (const ChestStatusPtr& chest : ChestManager::OwnChestList()) {
+        if (chest) {
+            chests.push_back(
+                {{"id", chest->ID_Chest}, {"slot", chest->SlotIndex}, {"state", Enum::ToString(chest->State)}});
+        }
+    }
+    return chests;
+}
+
 void ReportProgress(Json& answer) {
     const Player& hunter = *Player::Instance();
     const Vec3 position = hunter.Position();
@@ -75,9 +168,16 @@ void ReportProgress(Json& answer) {
     answer["gem"] = UserCurrencyManager::Gem();
     answer["items"] = Describe(UserCurrencyManager::GetAllStackableItemAmount());
     answer["cargo"] = Describe(UserCurrencyManager::CargoItemList());
+    answer["unloading"] = DescribeUnloading();
     answer["position"] = {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
     answer["weapons"] = DescribeWeapons();
     answer["buildings"] = DescribeBuildings();
+    answer["paid"] = DescribePayments();
+    answer["quests"] = DescribeQuests();
+    answer["completed"] = QuestManager::CompletedQuestList().size();
+    answer["main_quests_left"] = MainQuestsLeft();
+    answer["events"] = DescribeEvents();
+    answer["chests"] = DescribeChests();
 }
 
 void ReportState(Session& session, const Arguments&, Json& answer) {
@@ -86,6 +186,69 @@ void ReportState(Session& session, const Arguments&, Json& answer) {
         ReportProgress(answer);
     }
     answer["errors"] = Log::ErrorCount();
+}
+
+/// From now on, the state as one line at the end of the file whenever saves are about to be written: what a restart
+/// after a kill must show, but for what may wait. Each line is written at once, so that a kill leaves all but the line
+/// that it cuts.
+void TraceState(Session& session, const Arguments& arguments, Json&) {
+    const std::string path(arguments.Word(0));
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (file < 0) {
+        throw CommandError("{} cannot be written: {}", path, std::strerror(errno));
+    }
+    const auto closer = std::shared_ptr<int>(new int(file), [](const int* opened) {
+        ::close(*opened);
+        delete opened;
+    });
+    SaveDataManager::OnWriting += [&session, closer] {
+        if (!GameStarter::LoadFinished()) {
+            return;
+        }
+        Json state{{"frame", session.Frames()}};
+        ReportProgress(state);
+        const std::string line = state.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+        for (std::size_t written = 0; written < line.size();) {
+            const ssize_t count = ::write(*closer, line.data() + written, line.size() - written);
+            if (count <= 0) {
+                Log::Error("[Drive] The trace cannot be written: {}", std::strerror(errno));
+                return;
+            }
+            written += static_cast<std::size_t>(count);
+        }
+    };
+}
+
+bool IsPaying() {
+    for (const BuildingData* row : DataBase::GetValues<BuildingData>()) {
+        const BuildingController* building = WorldManager::Instance().GetBuildingController(row->id);
+        if (building == nullptr || building->BuildingState() != BuildingStateType::Purchasable) {
+            continue;
+        }
+        for (const auto& [type, price] : building->GetTotalPurchaseCost()) {
+            if (building->BuildingObject().PurchaseRange().GetAmountInFlight(type) > 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// From now on, the game dies of SIGKILL at one of the writes of its saves that find a price in the air between the
+/// hunter and a pad, picked at random: such moments are too brief to be hit from outside. Never at the first write of a
+/// payment, so that the files that it leaves hold some of the price in the air.
+void DieWhilePaying(Session& session, const Arguments& arguments, Json&) {
+    if (arguments.Word(0) != "paying") {
+        throw CommandError("usage: die paying");
+    }
+    auto luck = std::make_shared<Rng>(static_cast<std::uint64_t>(session.Frames()));
+    SaveDataManager::OnWriting += [luck, wasPaying = std::make_shared<bool>(false)] {
+        const bool isPaying = GameStarter::LoadFinished() && IsPaying();
+        if (std::exchange(*wasPaying, isPaying) && isPaying && luck->Range(0, 2) == 0) {
+            std::fflush(nullptr);
+            ::raise(SIGKILL);
+        }
+    };
 }
 
 /// The rectangle is [x, y, width, height].
@@ -132,6 +295,8 @@ void ReportStats(Session& session, const Arguments&, Json& answer) {
 
 constexpr auto Commands = std::to_array<Command>({
     {"state", "", 0, 0, ReportState},
+    {"trace", "FILE", 1, 1, TraceState},
+    {"die", "paying", 1, 1, DieWhilePaying},
     {"ui", "", 0, 0, ReportWidgets},
     {"stats", "", 0, 0, ReportStats},
 });

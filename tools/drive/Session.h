@@ -56,6 +56,7 @@ public:
     bool RunUntil(const std::function<bool()>& isDone, double maxSeconds);
     /// Run so far, paused frames included.
     double Seconds() const { return static_cast<double>(_frames) * FrameSeconds; }
+    std::int64_t Frames() const { return _frames; }
     void MoveWallClock(double seconds);
 
     // The one finger. Each of these runs a frame, in which the game sees it.

@@ -4,6 +4,7 @@
 #include "drive/Session.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Input.h"
+#include "world/world/GameStarter.h"
 
 namespace Zentoria::Drive {
 
@@ -11,8 +12,14 @@ namespace {
 
 constexpr double MaxLoadingSeconds = 120.0;
 
-void Ready(Session& session, const Arguments&, Json&) {
-    if (!session.RunUntil(Quillfen::Core::Loader::IsDone, MaxLoadingSeconds)) {
+/// With "stage", only until the stage has loaded: the game then plays on behind the loading screen.
+void Ready(Session& session, const Arguments& arguments, Json&) {
+    const bool isStageEnough = arguments.Count() == 1;
+    if (isStageEnough && arguments.Word(0) != "stage") {
+        throw CommandError("usage: ready [stage]");
+    }
+    if (!session.RunUntil(isStageEnough ? GameStarter::LoadFinished : Quillfen::Core::Loader::IsDone,
+                          MaxLoadingSeconds)) {
         throw CommandError("the game is still loading after {} seconds", MaxLoadingSeconds);
     }
 }
@@ -38,7 +45,7 @@ void MoveClock(Session& session, const Arguments& arguments, Json&) {
 }
 
 constexpr auto Commands = std::to_array<Command>({
-    {"ready", "", 0, 0, Ready},
+    {"ready", "[stage]", 0, 1, Ready},
     {"wait", "SECONDS", 1, 1, Wait},
     {"pause", "", 0, 0, Pause},
     {"resume", "", 0, 0, Resume},

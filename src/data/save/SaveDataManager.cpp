@@ -88,10 +88,14 @@ void SaveDataManager::WriteAll(bool isEveryRecord, const SaveDataBase* caller) {
     const std::vector<std::shared_ptr<SaveDataBase>> records = Records();
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<SaveDataBase*> changed;
+    std::vector<SaveDataBase*> met;
     const int nextFrame = Time::FrameCount() + 1;
     for (const auto& data : records) {
         if (!isEveryRecord && data.get() != caller && !data->IsSaveDueBy(nextFrame)) {
             continue;
+        }
+        if (data->_isLoaded) {
+            met.push_back(data.get());
         }
         if (std::optional<std::string> document = data->Document();
             document && (isEveryRecord || document != data->_written)) {
@@ -99,18 +103,21 @@ void SaveDataManager::WriteAll(bool isEveryRecord, const SaveDataBase* caller) {
             changed.push_back(data.get());
         }
     }
+    if (!files.empty()) {
+        OnWriting();
+    }
     if (FileSaveUtil::SaveTogether(files)) {
         for (std::size_t index = 0; index < changed.size(); ++index) {
             changed[index]->_written = std::move(files[index].second);
         }
     }
 
-    // The callbacks run once every record is done, as they may reserve the next save.
+    // Only the records written here have their reservations met: one that is not due yet keeps its frame. The
+    // callbacks run once every record is done, as they may reserve the next save.
     std::vector<Event<>> callbacks;
-    for (const auto& data : records) {
-        if (data->_isLoaded) {
-            callbacks.push_back(data->TakeSaveCallbacks());
-        }
+    callbacks.reserve(met.size());
+    for (SaveDataBase* data : met) {
+        callbacks.push_back(data->TakeSaveCallbacks());
     }
     for (Event<>& onSave : callbacks) {
         onSave();

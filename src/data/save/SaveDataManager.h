@@ -8,8 +8,9 @@
 
 namespace Zentoria::SaveData {
 
-/// Makes and loads the ten save records (see records/), and hands each to its manager. A save of one record writes
-/// all that have changed, as one, so that a kill between two writes cannot part a quest from its reward:
+/// Makes and loads the ten save records (see records/), and hands each to its manager. A save of one record writes,
+/// as one, every record whose save falls due with it, so that a kill between two writes cannot part a quest from its
+/// reward; a record whose save is not due yet keeps its reservation:
 ///
 ///     _saveData = SaveDataManager::GetData<SaveData_Quest>();
 class SaveDataManager {
@@ -34,6 +35,9 @@ public:
     /// The callback runs once, after the last record.
     static void ReserveSaveAll(Callback<> onSave = {});
     static void ReserveLoadAll(Callback<> onLoad = {});
+
+    /// Heard right before records are written, when the game stands as the files are about to hold it.
+    static inline Event<> OnWriting;
 
     static void ResetDataAll();
     template <std::derived_from<SaveDataBase> T>

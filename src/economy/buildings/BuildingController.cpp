@@ -99,6 +99,11 @@ void BuildingController::SetPaidValue(E_StackableItemType type, std::int64_t cou
     _onSave();
 }
 
+void BuildingController::SetPaidInFlight(E_StackableItemType type, std::int64_t count) {
+    _buildingStatus->SetPaidInFlight(type, count);
+    _onSave();
+}
+
 void BuildingController::SetCurStorgeAmount(std::int64_t amount) {
     _curStorageAmount = amount;
     _buildingStatus->SetCurStorageAmount(amount);

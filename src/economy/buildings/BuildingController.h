@@ -51,6 +51,8 @@ public:
     const ItemAmounts& GetPaidValues() const;
     void AddPaidValue(E_StackableItemType type, std::int64_t count);
     void SetPaidValue(E_StackableItemType type, std::int64_t count);
+    /// The amount of that kind on its way to the pad; it counts as paid in the save only.
+    void SetPaidInFlight(E_StackableItemType type, std::int64_t count);
 
     /// The goods that wait in a warehouse.
     std::int64_t CurStorgeAmount() const { return _curStorageAmount; }

@@ -38,7 +38,7 @@ void State_Purchasable::_Start(BuildingStateType /*preStateKey*/, Object* /*star
     // Last, because a price that is paid already installs the building inside this call.
     _controller->BuildingObject().PurchaseRange().Init(
         _controller->GetTotalPurchaseCost(), _controller->GetPaidValues(), {this, &State_Purchasable::AddPaiedCost},
-        {this, &State_Purchasable::SuccessPurchase});
+        {this, &State_Purchasable::SuccessPurchase}, {this, &State_Purchasable::SetCostInFlight});
 }
 
 void State_Purchasable::_Finish(BuildingStateType /*nextStateKey*/) {

@@ -34,6 +34,7 @@ private:
     void _Finish(BuildingStateType nextStateKey) override;
 
     void AddPaiedCost(E_StackableItemType type, std::int64_t amount) { _controller->AddPaidValue(type, amount); }
+    void SetCostInFlight(E_StackableItemType type, std::int64_t amount) { _controller->SetPaidInFlight(type, amount); }
     void SuccessPurchase();
 };
 

@@ -18,7 +18,17 @@ SaveWriter BuildingStatus::Save() const {
     if (_curStorageCount != 0) {
         node.Add(KEY_CURRENT_STORAGE_AMOUNT, _curStorageCount);
     }
-    node.AddCollection(KEY_PAIEDVALUE, _paidValues, Serializer::Keys::Names);
+    if (_paidInFlight.IsEmpty()) {
+        node.AddCollection(KEY_PAIEDVALUE, _paidValues, Serializer::Keys::Names);
+    } else {
+        ItemAmounts paid = _paidValues;
+        for (const auto& [type, count] : _paidInFlight) {
+            if (count > 0) {
+                paid.Set(type, Saturating::Add(paid.ValueOr(type), count));
+            }
+        }
+        node.AddCollection(KEY_PAIEDVALUE, paid, Serializer::Keys::Names);
+    }
     return node;
 }
 

@@ -38,6 +38,9 @@ public:
     ItemAmounts& PaidValues() { return _paidValues; }
     void AddPaidValue(E_StackableItemType type, std::int64_t count);
     void SetPaidValue(E_StackableItemType type, std::int64_t count) { _paidValues.Set(type, count); }
+    /// What has left the hunter for the pad and not landed yet. It is saved as paid: the wallet is saved without it at
+    /// once, and a restart brings back neither the flight nor the coins.
+    void SetPaidInFlight(E_StackableItemType type, std::int64_t count) { _paidInFlight.Set(type, count); }
 
     SaveWriter Save() const;
     void Load(const SaveReader& node);
@@ -47,6 +50,7 @@ private:
     int _level = 0;
     BuildingStateType _buildingState = BuildingStateType::NotVisible;
     ItemAmounts _paidValues;
+    ItemAmounts _paidInFlight;
     std::int64_t _curStorageCount = 0;
 };
 

@@ -46,7 +46,7 @@ void PurchasePlace::SettleAllPayments() {
 }
 
 void PurchasePlace::Init(const ItemAmounts& totalCosts, const ItemAmounts& paidCosts, AddCostCallback onAddCostAmount,
-                         Callback<> onPurchaseSuccess) {
+                         Callback<> onPurchaseSuccess, AddCostCallback onChangeInFlight) {
     if (std::exchange(_isInit, true)) {
         return;
     }
@@ -56,6 +56,7 @@ void PurchasePlace::Init(const ItemAmounts& totalCosts, const ItemAmounts& paidC
     _curPaidCosts = &paidCosts;
     _onAddCostAmount = std::move(onAddCostAmount);
     _onPurchaseSuccess = std::move(onPurchaseSuccess);
+    _onChangeInFlight = std::move(onChangeInFlight);
 
     for (const E_StackableItemType type : _costKeys) {
         _payments[type].onLanding = {this, [this, type](std::int64_t amount) { OnLanding(type, amount); }};
@@ -80,6 +81,7 @@ void PurchasePlace::Release() {
     Settle();
     _enterDurationTimer.RemoveAllAlarmListener();
     _onPurchaseSuccess = nullptr;
+    _onChangeInFlight = nullptr;
     _curPaidCosts = nullptr;
     _isPurchased = false;
     _isInit = false;
@@ -96,6 +98,11 @@ std::int64_t PurchasePlace::GetTotalCost(E_StackableItemType type) const {
 
 std::int64_t PurchasePlace::GetPaidAmount(E_StackableItemType type) const {
     return _curPaidCosts != nullptr ? _curPaidCosts->ValueOr(type) : 0;
+}
+
+std::int64_t PurchasePlace::GetAmountInFlight(E_StackableItemType type) const {
+    const Payment* payment = _payments.Find(type);
+    return payment != nullptr ? payment->inFlight : 0;
 }
 
 bool PurchasePlace::CheckPayFinished(E_StackableItemType type) const {
@@ -147,7 +154,7 @@ Routine PurchasePlace::Co_Pay(E_StackableItemType type) {
             co_return;
         }
         due -= paid;
-        _payments[type].inFlight += paid;
+        ChangeInFlight(type, paid);
         if (!StackableItemHelper::InsertIntoPurchasePlace(type, paid, Player::Instance()->Transform(), GetNode(),
                                                           _payments[type].onLanding)) {
             OnLanding(type, paid);
@@ -173,10 +180,15 @@ void PurchasePlace::Settle() {
 
 void PurchasePlace::Record(E_StackableItemType type, std::int64_t amount) {
     if (amount > 0) {
-        _payments[type].inFlight -= amount;
+        ChangeInFlight(type, -amount);
         _onAddCostAmount(type, amount);
         RefreshPanel(type);
     }
+}
+
+void PurchasePlace::ChangeInFlight(E_StackableItemType type, std::int64_t change) {
+    _payments[type].inFlight += change;
+    _onChangeInFlight(type, _payments[type].inFlight);
 }
 
 void PurchasePlace::RefreshPanel(E_StackableItemType type) {

@@ -27,8 +27,10 @@ public:
 
     /// Does nothing until the next `Release`, once it has run. `paidCosts` is the owner's, who adds to it in
     /// `onAddCostAmount` and keeps it alive until `Release`. When all is paid already, success is reported at once.
+    /// `onChangeInFlight` hears the amount of a kind that is in the air whenever it changes, so that the owner can save
+    /// it with the wallet that it has left.
     void Init(const ItemAmounts& totalCosts, const ItemAmounts& paidCosts, AddCostCallback onAddCostAmount,
-              Callback<> onPurchaseSuccess);
+              Callback<> onPurchaseSuccess, AddCostCallback onChangeInFlight = {});
     void Release();
 
     bool IsInteractable() const { return !_isPurchased; }
@@ -36,6 +38,8 @@ public:
     std::int64_t GetTotalCost(E_StackableItemType type) const;
     std::int64_t GetPaidAmount(E_StackableItemType type) const;
     std::int64_t GetRemainingCost(E_StackableItemType type) const { return GetTotalCost(type) - GetPaidAmount(type); }
+    /// What has left the hunter and not landed yet.
+    std::int64_t GetAmountInFlight(E_StackableItemType type) const;
     bool CheckPayFinished(E_StackableItemType type) const;
     bool CheckPayFinished_All() const;
 
@@ -67,6 +71,7 @@ private:
     void OnLanding(E_StackableItemType type, std::int64_t amount);
     void Settle();
     void Record(E_StackableItemType type, std::int64_t amount);
+    void ChangeInFlight(E_StackableItemType type, std::int64_t change);
     void RefreshPanel(E_StackableItemType type);
 
     bool _isInit = false;
@@ -76,6 +81,7 @@ private:
     const ItemAmounts* _curPaidCosts = nullptr;
     OrderedMap<E_StackableItemType, Payment> _payments;
     AddCostCallback _onAddCostAmount;
+    AddCostCallback _onChangeInFlight;
     Callback<> _onPurchaseSuccess;
     GameTimer _enterDurationTimer;
 };

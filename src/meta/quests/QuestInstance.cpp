@@ -109,7 +109,11 @@ void QuestInstance::OnUpdateEventCount(E_GlobalEventType type, const IEventParam
     if (type == Condition_Type() && param.EventParam() == Condition_Param() && _progression < Condition_Count()) {
         SetProgression(_data->Accumulate ? param.AccumulatedCount()
                                          : Saturating::Add(_progression, param.LastIncreasedCount()));
-        QuestManager::ReserveLoosySave();
+        if (GlobalEventManager::IsFrequent(type)) {
+            QuestManager::ReserveLoosySave();
+        } else {
+            QuestManager::ReserveSave();
+        }
     }
 }
 

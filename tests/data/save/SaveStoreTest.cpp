@@ -134,6 +134,24 @@ TEST_F(SaveStore, ASaveOfOneRecordWritesEveryChangeAsOne) {
     EXPECT_FALSE(Files::Exists(DataFolder() / "saves.journal"));
 }
 
+TEST_F(SaveStore, ALoosySaveFallsDueWhateverOtherRecordsWrite) {
+    // A fight's pickups: the wallet saves every few frames while the quest's progress waits for its loosy save.
+    Reopen();
+    RunFrames();
+    const int start = Time::FrameCount();
+    Data<SaveData_Quest>().ActiveQuests = {{6, 25}};
+    SaveDataManager::GetData<SaveData_Quest>()->ReserveLoosySave();
+    for (int gold = 1; Time::FrameCount() < start + SaveDataBase::LOOSY_SAVE_WATTING_FRAME_COUNT + 20; ++gold) {
+        Data<SaveData_UserCurrency>().Gold = gold;
+        SaveDataManager::GetData<SaveData_UserCurrency>()->ReserveSave();
+        SaveDataManager::GetData<SaveData_Quest>()->ReserveLoosySave();
+        RunFrames(7);
+        const bool isDue = Time::FrameCount() > start + SaveDataBase::LOOSY_SAVE_WATTING_FRAME_COUNT;
+        ASSERT_EQ(DocumentOf("save_quest").find(R"(\"6\":25)") != std::string::npos, isDue)
+            << "frame " << Time::FrameCount() - start;
+    }
+}
+
 TEST_F(SaveStore, ReservingAllAnswersOnceAndSavesBeforeItLoads) {
     std::string heard;
     SaveDataManager::ReserveSaveAll([&] { heard += "empty "; });

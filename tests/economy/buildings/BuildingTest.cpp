@@ -69,6 +69,46 @@ TEST_F(BuildingTest, EveryUnitOfAPurchaseAndAnUpgradeIsAccountedForAcrossAQuitIn
     EXPECT_EQ(Building(MillId)._buildingCore->ModelFullBuilt().Child(0).Name(), "Lumbermill_2");
 }
 
+TEST_F(BuildingTest, AKillWhileThePriceIsInTheAirNeitherLosesNorDoublesIt) {
+    const auto paid = [](E_StackableItemType type) {
+        return Building(SmithyId).Controller()->GetPaidValues().ValueOr(type);
+    };
+    const auto isInTheAir = [&] {
+        return Owned(Stackable_Wood) + Carried(Stackable_Wood) + paid(Stackable_Wood) < 105 ||
+               Owned(Stackable_Rock) + paid(Stackable_Rock) < 60;
+    };
+    // Killed early in the payment, and again while its last chunks are in the air. What either kill lost or counted
+    // twice would leave him with another amount than the rest of the price.
+    EarlierRun([&] {
+        WaitUntilIdle();
+        Install(BonfireId, 2);
+        Give(Stackable_Wood, 100);
+        UserCurrencyManager::AddStackableItem_Cargo(Stackable_Wood, 5);
+        Give(Stackable_Rock, 60);
+        PutOnSale(SmithyId);
+        WalkToPad(SmithyId);
+        ASSERT_TRUE(RunUntil([&] { return paid(Stackable_Wood) > 0; }));
+        Game().RunFrames(2);
+        ASSERT_TRUE(isInTheAir());
+        Kill();
+    });
+    EarlierRun([&] {
+        WalkToPad(SmithyId);
+        ASSERT_TRUE(RunUntil([&] { return Owned(Stackable_Wood) <= 25 && Owned(Stackable_Rock) <= 10; }));
+        Game().RunFrames(2);
+        ASSERT_TRUE(isInTheAir());
+        ASSERT_FALSE(Building(SmithyId).IsInstalled());
+        Kill();
+    });
+
+    Launch();
+    WaitUntilIdle();
+    EXPECT_TRUE(Building(SmithyId).IsInstalled());
+    EXPECT_EQ(Owned(Stackable_Wood) + Carried(Stackable_Wood), 25);
+    EXPECT_EQ(Owned(Stackable_Rock), 10);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Build_SpecificBuilding, SmithyId), 1);
+}
+
 TEST_F(BuildingTest, ChoppedWoodIsCarriedHomeAndPaysForABuildingAndItsUpgrade) {
     constexpr Vec3 Tree{-2.0f, 0.0f, 4.0f};
     furnish = [camp = furnish, Tree](Node& yard) {
