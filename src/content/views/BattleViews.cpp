@@ -19,7 +19,7 @@ constexpr float ClearOfHpBar = 16.0f;
 // Every number sits on a chip of its own, so two numbers that land on one spot read as two chips and never as one
 // longer number, and one that runs under a panel shows its cut edge.
 constexpr Padding ChipPadding = Padding::Symmetric(12.0f, 0.0f);
-constexpr float ChipShade = 0.62f;
+constexpr float ChipRim = 0.9f;  ///< The rim is the number's colour, this much as bright.
 
 struct NumberStyle {
     std::string_view path;
@@ -39,13 +39,13 @@ constexpr auto NumberStyles = std::to_array<NumberStyle>({
     {DmgFontManager::PATH_DMGFONT_HEAL, E_DmgFontType::DF_Heal, palette::Health, 30, 1.15f, {-34, 48, 0}},
 });
 
-// A number lands large, settles, then keeps shrinking a little while it rises, so a fresh number on top of an older
-// one is the larger of the two.
+// A number lands large, settles, then keeps shrinking and paling while it rises, so a fresh number on top of an older
+// one is the larger and brighter of the two, and numbers of neighbouring units part as they go.
 AnimatorControllerPtr NumberAnimator(const NumberStyle& style) {
     AnimationClip pop(0.5f);
-    pop.Grow("Number", {{0, 0.7f}, {0.05f, style.punch, Ease::Out}, {0.15f, 1}, {0.4f, 0.86f}, {0.5f, 0.6f, Ease::In}})
+    pop.Grow("Number", {{0, 0.7f}, {0.05f, style.punch, Ease::Out}, {0.15f, 1}, {0.36f, 0.82f}, {0.5f, 0.4f, Ease::In}})
         .Move("Number", {{0, {}}, {0.5f, style.drift, Ease::Out}})
-        .Fade("Number", {{0.36f, 1}, {0.5f, 0, Ease::In}});
+        .Fade("Number", {{0.15f, 1}, {0.32f, 0.75f}, {0.46f, 0.1f}, {0.5f, 0}});
     if (style.type == E_DmgFontType::DF_Critical) {
         pop.Turn("Number", {{0, {0, 0, 16}}, {0.3f, {0, 0, -5}, Ease::Elastic}});
     }
@@ -56,7 +56,7 @@ void BuildNumber(Node& root, const NumberStyle& style, const AnimatorControllerP
     auto& font = root.Add<DmgFont>();
     font._dmgFontType = style.type;
     font._canvasGroup = kit::Place(root).Size(0).Grouped(0);
-    const auto chip = kit::Picture(root, kit::skin::Capsule(), palette::Ink.WithAlpha(ChipShade))
+    const auto chip = kit::Picture(root, kit::skin::Chip(style.color.Shaded(ChipRim)))
                           .Named("Number")
                           .AsRow()
                           .Pad(ChipPadding)
