@@ -11,6 +11,7 @@
 #include "drive/AllocationCounter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "runtime/TimeManager.h"
 #include "runtime/camera/CameraManager.h"
 #include "runtime/pools/EffectPoolManager.h"
@@ -236,6 +237,22 @@ TEST_F(BulletTest, EveryNumberOfABurstSitsAtItsStylesLiftAboveItsUnit) {
         EXPECT_EQ(shown, burst);
         Wait(0.6);
     }
+}
+
+TEST_F(BulletTest, ANewerNumberDrawsOverTheOlderOnesOfItsStyle) {
+    Enemy& enemy = Dummy(3.0f);
+    for (int hit = 1; hit <= 4; ++hit) {
+        DmgFontManager::CreateDmgFont(enemy, hit, false, false);
+        Frame();
+    }
+    // The tree's order is the drawing order.
+    std::string drawn;
+    for (const DmgFont* font : DmgFontManager::Instance()->GetNode().GetAllInChildren<DmgFont>()) {
+        if (font->IsVisible()) {
+            drawn += font->_TXT_Dmg->GetText();
+        }
+    }
+    EXPECT_EQ(drawn, "1234");
 }
 
 TEST_F(BulletTest, TargetsAreSharedOutAndFreedAfterASecond) {

@@ -40,6 +40,8 @@ void DmgFont::PlayAnim(int hash) {
 }
 
 void DmgFont::Show(CharacterBase& hitUnit, std::int64_t dmgAmount, bool isCrit) {
+    // The newest number of its style draws over the older ones, which its chip then hides.
+    GetNode().SetAsLastSibling();
     SetIsVisible(true);
     _pastTime = 0.0f;
     _anim->Rebind();

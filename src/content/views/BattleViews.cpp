@@ -5,6 +5,7 @@
 #include "battle/numbers/DmgFontManager.h"
 #include "battle/views/MainPlayerHPBarView.h"
 #include "battle/views/TotalPowerToastView.h"
+#include "content/kit/ui/Skin.h"
 #include "content/kit/ui/Ui.h"
 #include "engine/animation/Animator.h"
 
@@ -15,6 +16,10 @@ namespace {
 namespace palette = kit::palette;
 
 constexpr float ClearOfHpBar = 16.0f;
+// Every number sits on a chip of its own, so two numbers that land on one spot read as two chips and never as one
+// longer number, and one that runs under a panel shows its cut edge.
+constexpr Padding ChipPadding = Padding::Symmetric(12.0f, 0.0f);
+constexpr float ChipRim = 0.9f;  ///< The rim is the number's colour, this much as bright.
 
 struct NumberStyle {
     std::string_view path;
@@ -27,18 +32,20 @@ struct NumberStyle {
 
 // What the hunter suffers sinks and what he deals rises, so the two never read as one.
 constexpr auto NumberStyles = std::to_array<NumberStyle>({
-    {DmgFontManager::PATH_DMGFONT_NORMAL, E_DmgFontType::DF_Normal, palette::White, 36, 1.45f, {0, 52, 0}},
+    {DmgFontManager::PATH_DMGFONT_NORMAL, E_DmgFontType::DF_Normal, palette::White, 34, 1.4f, {0, 52, 0}},
     {DmgFontManager::PATH_DMGFONT_ALLY, E_DmgFontType::DF_Ally, palette::Gem, 30, 1.35f, {0, 44, 0}},
-    {DmgFontManager::PATH_DMGFONT_CRIT, E_DmgFontType::DF_Critical, palette::Gold, 52, 1.7f, {0, 56, 0}},
-    {DmgFontManager::PATH_DMGFONT_PLAYER, E_DmgFontType::DF_Player, palette::Danger, 38, 1.5f, {34, -30, 0}},
+    {DmgFontManager::PATH_DMGFONT_CRIT, E_DmgFontType::DF_Critical, palette::Gold, 46, 1.6f, {0, 56, 0}},
+    {DmgFontManager::PATH_DMGFONT_PLAYER, E_DmgFontType::DF_Player, palette::Danger, 36, 1.45f, {34, -30, 0}},
     {DmgFontManager::PATH_DMGFONT_HEAL, E_DmgFontType::DF_Heal, palette::Health, 30, 1.15f, {-34, 48, 0}},
 });
 
+// A number lands large, settles, then keeps shrinking and paling while it rises, so a fresh number on top of an older
+// one is the larger and brighter of the two, and numbers of neighbouring units part as they go.
 AnimatorControllerPtr NumberAnimator(const NumberStyle& style) {
     AnimationClip pop(0.5f);
-    pop.Grow("Number", {{0, 0.7f}, {0.05f, style.punch, Ease::Out}, {0.17f, 1}, {0.38f, 1}, {0.5f, 0.6f, Ease::In}})
+    pop.Grow("Number", {{0, 0.7f}, {0.05f, style.punch, Ease::Out}, {0.15f, 1}, {0.36f, 0.82f}, {0.5f, 0.4f, Ease::In}})
         .Move("Number", {{0, {}}, {0.5f, style.drift, Ease::Out}})
-        .Fade("Number", {{0.38f, 1}, {0.5f, 0, Ease::In}});
+        .Fade("Number", {{0.15f, 1}, {0.32f, 0.75f}, {0.46f, 0.1f}, {0.5f, 0}});
     if (style.type == E_DmgFontType::DF_Critical) {
         pop.Turn("Number", {{0, {0, 0, 16}}, {0.3f, {0, 0, -5}, Ease::Elastic}});
     }
@@ -49,11 +56,14 @@ void BuildNumber(Node& root, const NumberStyle& style, const AnimatorControllerP
     auto& font = root.Add<DmgFont>();
     font._dmgFontType = style.type;
     font._canvasGroup = kit::Place(root).Size(0).Grouped(0);
-    font._TXT_Dmg = kit::Label(root, "0", style.fontSize)
-                        .Named("Number")
-                        .Size(260, 80)
-                        .At(Align::Center, {0, ClearOfHpBar})
-                        .Tinted(style.color);
+    const auto chip = kit::Picture(root, kit::skin::Chip(style.color.Shaded(ChipRim)))
+                          .Named("Number")
+                          .AsRow()
+                          .Pad(ChipPadding)
+                          .HugWidth()
+                          .HugHeight()
+                          .At(Align::Center, {0, ClearOfHpBar});
+    font._TXT_Dmg = kit::Label(chip, "0", style.fontSize).Tinted(style.color);
     font._anim = root.Add<Animator>(animator);
 }
 

@@ -155,6 +155,15 @@ SpritePtr Badge(Color color) {
     });
 }
 
+SpritePtr Chip(Color rim) {
+    return Once(rim, [=] {
+        Drawing drawing({44.0f, 44.0f});
+        drawing.Box(0.0f, 0.0f, 0.0f, 22.0f, Drawing::Flat(rim));
+        drawing.Box(4.0f, 4.0f, 4.0f, 18.0f, Drawing::Flat(Ink.WithAlpha(0.86f)));
+        return drawing.Finish(SliceBorder::All(21.0f));
+    });
+}
+
 SpritePtr Card() {
     return Once(White, [] {
         Drawing drawing({64.0f, 96.0f});

@@ -22,6 +22,8 @@ SpritePtr Well(Color color);
 SpritePtr Ribbon(Color color);
 /// A capsule with the dark outline.
 SpritePtr Badge(Color color);
+/// A dark, slightly clear capsule with a rim of the colour, behind a number over the world.
+SpritePtr Chip(Color rim);
 /// The frame of an item, with a darker bed.
 SpritePtr Card();
 SpritePtr BarFill();
