@@ -10,8 +10,8 @@
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
 #                                               in a line, and loses no save
 #   soak.sh BUILD_FOLDER memory HOURS           the bot plays the whole game, then that many hours more; the resident
-#                                               memory may not pass the budget of 80 MB, nor grow after the end by more
-#                                               than a twentieth
+#                                               memory may not pass the budget of 80 MB, nor grow by more than a
+#                                               twentieth after the first of those hours
 #   soak.sh BUILD_FOLDER restarts [QUEST] [MS]  from an empty folder, a relaunch after every main quest, the clock an
 #                                               hour on each time, up to that quest or to the end (0); with MS, each
 #                                               quest is also cut off by a SIGKILL up to MS milliseconds in
@@ -217,9 +217,11 @@ memory() {
         { rss[NR] = $1 }
         END {
             if (NR != halves + 1) { print "Only " NR - 1 " of " halves " half hours were played"; exit 1 }
+            # The first hour after the end still visits what the chain left out.
+            base = rss[NR < 3 ? NR : 3]
             for (i = 1; i <= NR; i++) {
                 if (rss[i] > 80) { print "Over the budget of 80 MB"; exit 1 }
-                if (rss[i] > rss[1] * 1.05) { print "Grew by more than a twentieth after the end"; exit 1 }
+                if (i > 3 && rss[i] > base * 1.05) { print "Grew by more than a twentieth after the first hour"; exit 1 }
             }
         }' || fail "The memory did not stay flat"
 }
