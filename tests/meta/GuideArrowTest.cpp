@@ -1,6 +1,7 @@
 #include "economy/buildings/BuildingUpgradeView.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/tutorial/OnBoardingFieldArrow.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
 #include "play/PlayTest.h"
@@ -23,6 +24,27 @@ TEST_F(GuideArrowTest, OnTheMenuItLeavesTheCargoBarReadable) {
         Wait(1.0);
         ASSERT_TRUE(Shows("背包"));
         EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty()) << "at quest " << quest;
+    }
+}
+
+// The bonfire's lesson begins with the hunter by its button, and he may walk away and come back.
+TEST_F(GuideArrowTest, ABuildingsUpgradeButtonCarriesTheOnlyArrowWhileItIsShown) {
+    Launch();
+    Do("play quest 24");
+    const auto fieldArrows = [] { return Scenes::FindAll<Tutorial::OnBoardingFieldArrow>().size(); };
+    for (const bool walkAway : {false, true}) {
+        if (walkAway) {
+            Do("walk NPC_Soldier");
+            Wait(1.0);
+            EXPECT_EQ(fieldArrows(), 1U) << "nothing leads him back";
+        }
+        Do("walk UpgradePanel");
+        Wait(1.0);
+        const Node& arrow = OnBoardingManager::Instance().ArrowUI()->GetNode();
+        ASSERT_TRUE(arrow.IsActiveInHierarchy());
+        const Node* pointed = Interface::PressReceiverAt(arrow.GetRect()->ScreenRect().Center());
+        EXPECT_EQ(pointed != nullptr ? pointed->Name() : "", "BTN_Interaction");
+        EXPECT_EQ(fieldArrows(), 0U) << (walkAway ? "back at the button" : "at the start");
     }
 }
 
