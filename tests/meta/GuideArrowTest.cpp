@@ -1,11 +1,15 @@
 #include "economy/buildings/BuildingUpgradeView.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/tutorial/OnBoardingFieldArrow.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
+#include "meta/tutorial/OnboardingArrow.h"
 #include "play/PlayTest.h"
+#include "runtime/camera/CameraManager.h"
 #include "runtime/views/ViewManager.h"
+#include "world/characters/player/Player.h"
 
 namespace Zentoria {
 namespace {
@@ -25,6 +29,24 @@ TEST_F(GuideArrowTest, OnTheMenuItLeavesTheCargoBarReadable) {
         ASSERT_TRUE(Shows("背包"));
         EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty()) << "at quest " << quest;
     }
+}
+
+// The camera looks at the slimes when their quest begins, with the hunter below the screen's edge.
+TEST_F(GuideArrowTest, TheArrowThatLeadsTheHunterIsDrawnOnlyWithHim) {
+    Launch();
+    Do("play quest 2");
+    const auto leading = [] {
+        const auto arrows = Scenes::FindAll<Tutorial::OnboardingArrow>();
+        return arrows.size() == 1 ? arrows.front() : nullptr;
+    };
+    Wait(1.0);
+    ASSERT_NE(leading(), nullptr);
+    const Vec3 hunter = CameraManager::MainCamera()->WorldToViewport(Player::Instance()->TF_Center().Position());
+    ASSERT_LT(hunter.y, 0.0f) << "the camera no longer looks away";
+    EXPECT_FALSE(leading()->_model->IsActiveSelf());
+    Wait(3.0);
+    ASSERT_NE(leading(), nullptr);
+    EXPECT_TRUE(leading()->_model->IsActiveSelf());
 }
 
 // The bonfire's lesson begins with the hunter by its button, and he may walk away and come back.
