@@ -149,6 +149,7 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     OnBoardingManager::SetTutoProgress(UnlockWeaponSlot);
     FollowArrow({"BTN_Weapon"});
     Press({"BTN_OwnWeapon", "BTN_Slot0"});
+    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty()) << "over the slot above";
     FollowArrow({"BTN_BuySlot1"});
     EXPECT_EQ(PointedAt(), "");
     Press({"BTN_Close"});
@@ -156,6 +157,7 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     OnBoardingManager::SetTutoProgress(EquipSubWeapon);
     FollowArrow({"BTN_Weapon", "BTN_OwnWeapon", "BTN_Equip"});
     Press({"BTN_Slot0"});
+    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty()) << "over the slot above";
     FollowArrow({"BTN_Slot1"});
     EXPECT_EQ(InSlot(0), better);
     EXPECT_NE(InSlot(1), 0);

@@ -1,10 +1,15 @@
 #include "economy/buildings/BuildingUpgradeView.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
+#include "meta/tutorial/OnBoardingFieldArrow.h"
 #include "meta/tutorial/OnBoardingManager.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
+#include "meta/tutorial/OnboardingArrow.h"
 #include "play/PlayTest.h"
+#include "runtime/camera/CameraManager.h"
 #include "runtime/views/ViewManager.h"
+#include "world/characters/player/Player.h"
 
 namespace Zentoria {
 namespace {
@@ -23,6 +28,45 @@ TEST_F(GuideArrowTest, OnTheMenuItLeavesTheCargoBarReadable) {
         Wait(1.0);
         ASSERT_TRUE(Shows("背包"));
         EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty()) << "at quest " << quest;
+    }
+}
+
+// The camera looks at the slimes when their quest begins, with the hunter below the screen's edge.
+TEST_F(GuideArrowTest, TheArrowThatLeadsTheHunterIsDrawnOnlyWithHim) {
+    Launch();
+    Do("play quest 2");
+    const auto leading = [] {
+        const auto arrows = Scenes::FindAll<Tutorial::OnboardingArrow>();
+        return arrows.size() == 1 ? arrows.front() : nullptr;
+    };
+    Wait(1.0);
+    ASSERT_NE(leading(), nullptr);
+    const Vec3 hunter = CameraManager::MainCamera()->WorldToViewport(Player::Instance()->TF_Center().Position());
+    ASSERT_LT(hunter.y, 0.0f) << "the camera no longer looks away";
+    EXPECT_FALSE(leading()->_model->IsActiveSelf());
+    Wait(3.0);
+    ASSERT_NE(leading(), nullptr);
+    EXPECT_TRUE(leading()->_model->IsActiveSelf());
+}
+
+// The bonfire's lesson begins with the hunter by its button, and he may walk away and come back.
+TEST_F(GuideArrowTest, ABuildingsUpgradeButtonCarriesTheOnlyArrowWhileItIsShown) {
+    Launch();
+    Do("play quest 24");
+    const auto fieldArrows = [] { return Scenes::FindAll<Tutorial::OnBoardingFieldArrow>().size(); };
+    for (const bool walkAway : {false, true}) {
+        if (walkAway) {
+            Do("walk NPC_Soldier");
+            Wait(1.0);
+            EXPECT_EQ(fieldArrows(), 1U) << "nothing leads him back";
+        }
+        Do("walk UpgradePanel");
+        Wait(1.0);
+        const Node& arrow = OnBoardingManager::Instance().ArrowUI()->GetNode();
+        ASSERT_TRUE(arrow.IsActiveInHierarchy());
+        const Node* pointed = Interface::PressReceiverAt(arrow.GetRect()->ScreenRect().Center());
+        EXPECT_EQ(pointed != nullptr ? pointed->Name() : "", "BTN_Interaction");
+        EXPECT_EQ(fieldArrows(), 0U) << (walkAway ? "back at the button" : "at the start");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "meta/tutorial/OnBoardingFieldArrow.h"
 #include "runtime/camera/BillBoarder.h"
 #include "world/hud/HUDNeighbour.h"
 
@@ -108,7 +109,9 @@ void AssembleBuilding(BuildingBase& building, const Plot& plot) {
 
     AddFieldArrow(root, plot.pad, plot.unlockStep);
     if (plot.upgradeStep != E_TutoProgress::None) {
-        AddFieldArrow(root, Math::Flat(plot.button), plot.upgradeStep, plot.button.y + ArrowOverButton);
+        // It leads the hunter to the button, which carries the lesson's own arrow once he is in its range.
+        core._focusingArrow =
+            AddFieldArrow(root, Math::Flat(plot.button), plot.upgradeStep, plot.button.y + ArrowOverButton);
     }
 }
 

@@ -151,9 +151,11 @@ Node& AddChestSpawner(Node& parent, std::string_view key, Vec3 at) {
     auto& spawner = root.Add<ChestSpawner>();
     AddModel(root, DaisModel);
     spawner._chestSpawnPoint = root.AddChild("SpawnPoint", {0, 0.16f, 0});
-    spawner._TMP_respawnCoolTime = Label(AddSign(root, {0, 0.8f, 0}), {}, font::Large).At(Align::Center);
-    spawner._TMP_NoticeText =
-        Label(AddSign(root, {0, 2.6f, 0}), {}, font::Title).At(Align::Center).Tinted(Tone::Danger);
+    // Both stand over the head of a hunter on the dais, never over his body. The countdown shows only while the dais
+    // is bare, the notice only while a chest lies there, so they share the place.
+    constexpr Vec3 overHisHead{0, 2.6f, 0};
+    spawner._TMP_respawnCoolTime = Label(AddSign(root, overHisHead), {}, font::Large).At(Align::Center);
+    spawner._TMP_NoticeText = Label(AddSign(root, overHisHead), {}, font::Title).At(Align::Center).Tinted(Tone::Danger);
     // Both rise over the hunter's level and bar where they would meet.
     for (const Ref<Text>& sign : {spawner._TMP_respawnCoolTime, spawner._TMP_NoticeText}) {
         sign->GetNode().Add<HUDNeighbour>()._role = HUDNeighbour::Role::Yielding;

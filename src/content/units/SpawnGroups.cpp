@@ -100,7 +100,8 @@ EnemySpawnGroup& PlaceSpawnGroup(Node& parent, const SpawnGroupPlan& plan) {
     group._GO_rangeGuideSprite = AddHiddenRing(node, "HuntingRing", palette::Flame.WithAlpha(0.8f), RingStyle::Dashed);
     group._retreatRangeSprite = AddHiddenRing(node, "RetreatRing", palette::Danger.WithAlpha(0.7f), RingStyle::Dashed);
     group._TMP_respawnCoolTime = AddCountdown(node);
-    group._GO_focusArrow = AddFocusArrow(node, isRanked ? 3.6f : 1.8f);
+    // Over the level and bar of the elites and bosses, which stand higher than their heads.
+    group._GO_focusArrow = AddFocusArrow(node, isRanked ? 4.6f : 1.8f);
     for (const Vec3& point : plan.flyingPath) {
         group._flyingPath.emplace_back(node.AddChild("PathPoint", point - plan.position + Math::Up * FlyingHeight));
     }

@@ -17,6 +17,7 @@
 #include "engine/core/Resources.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Scenes.h"
+#include "meta/tutorial/OnBoardingFieldArrow.h"
 #include "world/world/GameStarter.h"
 #include "world/world/StageBlocker.h"
 #include "world/world/World.h"
@@ -87,7 +88,9 @@ void AddTutorial(Node& parent) {
     const auto toadstools = std::ranges::find(meadow.sites, EnemyData::CH1_Mushroom, &Layout::Site::enemy);
     AddFieldArrow(parent, meadow.OnGround(toadstools->at), ReachWeaponLevel);
     AddFieldArrow(parent, Layout::Captain, TalkToSoldier, OverHeads);
-    AddFieldArrow(parent, meadow.OnGround(meadow.FirstSite(SiteKind::Boss).at), LookWoodKing, 2 * OverHeads);
+    // The boss's clearing shows its own arrow when the quest calls for him: this one only leads the hunter there.
+    AddFieldArrow(parent, meadow.OnGround(meadow.FirstSite(SiteKind::Boss).at), LookWoodKing, 2 * OverHeads)
+        ._arrowTrackingType = E_ArrowTrackingType::FollowPlayer;
 }
 
 void LoadNavigation() {

@@ -200,7 +200,9 @@ StageBlocker& AddGate(Node& parent, int targetStage, Vec3 position, float yawDeg
 
     auto& gate = root.Add<StageBlocker>();
     gate._targetStage = targetStage;
-    gate._unlockCondLvText = AddSign(seal, "Condition", Math::Up * 1.35f, font::Large);
+    // Under the padlock, before the wall (the camera looks along +z): above it, it would reach into what stands
+    // beyond the gate, such as a price.
+    gate._unlockCondLvText = AddSign(seal, "Condition", {0.0f, -0.4f, -1.2f}, font::Large);
     gate._noticeText = AddSign(root, "Notice", {}, font::Large);
     gate._noticeText->SetText("Defeat the boss to pass!");
     gate._noticeText->GetNode().GetRect()->SetSize({600, 2 * NoticeLift});

@@ -17,6 +17,7 @@ public:
     void Init(Callback<> onClick, E_TutoProgress tutorialProgressUpgrade);
     void Show();
     void Hide();
+    bool IsShown() const;
 
     void OnButtonEvent(Button& button) override;
 
