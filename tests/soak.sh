@@ -27,11 +27,13 @@ fail() {
     exit 1
 }
 
-# play FOLDER COMMAND...: every command must succeed, and no error line be logged.
+# play FOLDER COMMAND...: every command must succeed, and no error line be logged. The wall clock starts at the
+# driver's usual moment, or at that of --now in the array clock.
+clock=()
 play() {
     local folder=$1
     shift
-    printf '%s\n' ready "$@" | "$drive" --data-dir "$data/$folder" --seed "${SEED:-1}" 2>>"$data/log" ||
+    printf '%s\n' ready "$@" | "$drive" --data-dir "$data/$folder" --seed "${SEED:-1}" "${clock[@]}" 2>>"$data/log" ||
         fail "$(cat "$data/log")"
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
 }
@@ -136,6 +138,8 @@ kills() {
     echo "$rounds kills, $compared after saves and $paying of them while a price was in the air, in $played seconds" \
         "of play up to quest $(jq .quest <<<"$shown")"
 
+    # An hour after the last run: a clock that went back would hold the respawns and the portal until it caught up.
+    clock=(--now "$(moment $((played + 3600)))")
     if [[ $more == end ]] || (($(jq .main_quests_left <<<"$shown") <= more)); then
         play save "play end"
     else
