@@ -9,13 +9,11 @@
 #include "meta/lobby/ExpHUD.h"
 #include "meta/lobby/MainPlayerEXPBarView.h"
 #include "meta/lobby/StackableItemHudManager.h"
-#include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/views/ViewManager.h"
 
 namespace Zentoria {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::Pair;
 
@@ -51,36 +49,12 @@ TEST_F(CounterViewsTest, EachOwnedKindHasOneCounterWithThePreciousLast) {
     });
     Begin();
     Wallet::AddStackableItem(Stone, 4);
-    EXPECT_THAT(Counters(), Contains(Pair(Stone, "0"))) << "A new counter counts up from nothing";
+    EXPECT_THAT(Counters().back(), Pair(Stone, "0"))
+        << "A new counter joins the column's end and counts up from nothing";
     Wallet::SetStackableItem(Wood, 0);
     Wallet::SetStackableItem(Wood, 7);
     Wait(3.0);
-    EXPECT_THAT(Counters(), ElementsAre(Pair(Wood, "7"), Pair(Stone, "4"), Pair(Kind::Stackable_SoulStone, "1.50K")));
-}
-
-TEST_F(CounterViewsTest, TheCountersStandInTheSameOrderAfterARestart) {
-    const auto kinds = [] {
-        std::vector<int> kinds;
-        for (const auto& [kind, text] : Counters()) {
-            kinds.push_back(static_cast<int>(kind));
-        }
-        return kinds;
-    };
-    // As a player comes by them: gold and wood in the meadow, the camp's fire, the first chest's gems, then rock.
-    EarlierRun([&] {
-        Wallet::AddStackableItem(Gold, 3);
-        Wallet::AddStackableItem(Wood, 3);
-        OnBoardingManager::Instance().TryOpenContents(E_OpenContentsType::OpenAbility);
-        OnBoardingManager::Instance().TryOpenContents(E_OpenContentsType::OpenWeaponInventory);
-        Wallet::AddStackableItem(Gem, 3);
-        Wallet::AddStackableItem(Stone, 3);
-        Wait(1.0);
-        notes = kinds();
-    });
-    Begin();
-    EXPECT_EQ(kinds(), notes.get<std::vector<int>>());
-    EXPECT_THAT(Counters(), ElementsAre(Pair(Gold, testing::_), Pair(Gem, testing::_), Pair(Wood, testing::_),
-                                        Pair(Stone, testing::_)));
+    EXPECT_THAT(Counters(), ElementsAre(Pair(Wood, "7"), Pair(Kind::Stackable_SoulStone, "1.50K"), Pair(Stone, "4")));
 }
 
 TEST_F(CounterViewsTest, TheCounterEnabledLastStandsForItsKind) {

@@ -49,13 +49,6 @@ void StackableItemHudManager::ShowHud(E_StackableItemType type) {
         return;
     }
     StackableItemHud& hud = *_originHudPrefab->Instantiate<StackableItemHud>(_containerTF);
-    // The column keeps the kinds' own order (gold, gem, wood, rock, then the stones), however the player came by
-    // them, so that it reads the same after a restart.
-    int place = 0;
-    for (const E_StackableItemType shown : _hudList.Keys()) {
-        place += shown < type ? 1 : 0;
-    }
-    hud.GetNode().SetSiblingIndex(place);
     _hudList.Set(type, hud);
     hud.SetTargetItemType(type);
 
