@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Input.h"
+#include "foundation/debug/ScreenLogPrinter.h"
 #include "foundation/loading/SimpleLoading.h"
 #include "foundation/loading/SimpleLoadingView.h"
 #include "foundation/math/PointTree.h"
@@ -214,6 +215,18 @@ TEST_F(ToolkitTest, TheLoadingOverlayLosesNoCallback) {
     RunSeconds(1.0);
     EXPECT_EQ(calls, "abc");
     EXPECT_TRUE(SimpleLoading::IsVisibleFullOfScreen());
+}
+
+// The overlay finds a line by the hash of its name: "costarring" and "liquid" have one.
+TEST_F(ToolkitTest, OverlayLinesOfOneHashAreOneLine) {
+    Quillfen::Util::ScreenLogPrinter& overlay = Quillfen::Util::ScreenLogPrinter::Instance();
+    Quillfen::Util::IPrinterHandler& first = overlay.GetPrinterHandler("costarring");
+    first.Log = "12";
+    EXPECT_EQ(&overlay.GetPrinterHandler("costarring"), &first);
+    EXPECT_EQ(&overlay.GetPrinterHandler("liquid"), &first);
+    EXPECT_EQ(overlay.GetPrinterHandler("liquid").Key, "costarring");
+    EXPECT_NE(&overlay.GetPrinterHandler("liquids"), &first);
+    EXPECT_EQ(first.Log, "12");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "foundation/debug/ScreenLogPrinter.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 
 #include "engine/core/Screen.h"
+#include "engine/core/Strings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "foundation/Host.h"
@@ -95,8 +95,11 @@ void ScreenLogPrinter::Init() {
 }
 
 IPrinterHandler& ScreenLogPrinter::GetPrinterHandler(std::string_view key) {
-    const auto found = std::ranges::find(_handlers, key, &PrinterHandler::Key);
-    return found != _handlers.end() ? *found : _handlers.emplace_back(PrinterHandler{std::string(key), {}});
+    PrinterHandler*& handler = _handlerSet[Strings::Hash(key)];
+    if (handler == nullptr) {
+        handler = &_handlers.emplace_back(PrinterHandler{std::string(key), {}});
+    }
+    return *handler;
 }
 
 void ScreenLogPrinter::SetUseDebugLogScreen(bool use) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 #include "foundation/Quillfen.h"
 
@@ -20,7 +22,8 @@ public:
 
     /// Makes the overlay in a developer build.
     void Init();
-    /// The line of that name, which lasts for the whole run. Lines are drawn in the order of their first request.
+    /// The line of that name, which lasts for the whole run. Lines are drawn in the order of their first request. A
+    /// line is found by the 32-bit hash of its name, so two names of one hash share the line of the first.
     IPrinterHandler& GetPrinterHandler(std::string_view key);
 
     bool UseDebugLogScreen() const { return _useDebugLogScreen; }
@@ -35,6 +38,7 @@ private:
     ScreenLogPrinter() { Init(); }
 
     bool _useDebugLogScreen = true;
+    std::unordered_map<std::uint32_t, PrinterHandler*> _handlerSet;  ///< Into `_handlers`, whose lines never move.
     std::deque<PrinterHandler> _handlers;
     Ref<Node> _printer;
 };
