@@ -120,6 +120,21 @@ TEST_F(TrackingTest, TheCountryIsLookedUpUntilItIsKnown) {
     EXPECT_THAT(ReadFile("device_info.json"), Not(HasSubstr("html")));
 }
 
+TEST_F(TrackingTest, AStoredCountryThatIsNoCountryIsLookedUpAgain) {
+    LoopbackServer broken(LoopbackServer::Reply{.status = 500});
+    LoopbackServer working(LoopbackServer::Reply{.body = "NL"});
+    for (const auto& [server, country] : {std::pair(&broken, "Unknown"), std::pair(&working, "NL")}) {
+        WriteFile("device_info.json", R"({"countryCode":"<html><body>Sign in</body></html>","deviceId":"mine"})");
+        Build()._countryLookupAddress = server->Address();
+        std::atomic<bool> settled = false;
+        DeviceInfoManager::Initialize([&settled] { settled = true; });
+        ASSERT_TRUE(Eventually([&] { return settled.load(); }));
+        EXPECT_EQ(DeviceInfoManager::CountryCode(), country);
+        EXPECT_THAT(ReadFile("device_info.json"), Not(HasSubstr("html")));
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Error fetching country code: ")));
+}
+
 TEST_F(TrackingTest, QuittingAbandonsRequestsWithoutAnErrorLine) {
     LoopbackServer silent(LoopbackServer::Reply{.neverComes = true});
     Build()._countryLookupAddress = Build()._revenueAddress = silent.Address();

@@ -39,6 +39,10 @@ void DeviceInfoManager::Initialize(std::function<void()> onInitialized) {
     if (BuildVersion().empty()) {
         SetBuildVersion(Application::Info().version);
     }
+    // An earlier build kept whatever the network answered, a sign-in page for instance: that is no country.
+    if (const std::string stored = CountryCode(); !stored.empty() && !IsCountryCode(stored)) {
+        SetCountryCode(UnknownCountry);
+    }
     const std::string& service = BuildSetting::singleton()._countryLookupAddress;
     if (CountryCode().empty() && service.empty()) {
         SetCountryCode(UnknownCountry);
