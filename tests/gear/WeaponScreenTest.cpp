@@ -20,6 +20,11 @@ namespace {
 using WeaponScreenTest = GearTest;
 using enum E_TutoProgress;
 
+/// How the guide arrow's picture is turned; unturned, it points down from above at what it marks.
+Vec3 ArrowTurn() {
+    return OnBoardingManager::Instance().ArrowUI()->_arrowRotObject->LocalEulerAngles();
+}
+
 TEST_F(WeaponScreenTest, BoughtSlotsAndEquippedWeaponsSurviveARestart) {
     EarlierRun([this] {
         OpenMenus();
@@ -134,13 +139,16 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     FollowArrow({"BTN_Weapon"});
     Press({"BTN_Wardrobe", "BTN_Info", "BTN_BuySlot1", "BTN_Slot0"});
     Shot("inventory-lesson");
-    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty());
+    EXPECT_EQ(ArrowTurn(), Math::Zero) << "at the first card";
+    EXPECT_THAT(TextsUnderArrow(true), testing::IsEmpty());
     FollowArrow({"BTN_OwnWeapon"});
     Shot("detail-lesson");
     Press({"BTN_Close"});
     FollowArrow({"BTN_Equip"});
     Press({"BTN_EquipModeCancel"});
     EXPECT_EQ(PointedAt(), "BTN_Slot0");
+    EXPECT_EQ(ArrowTurn(), Math::Zero) << "at the main slot";
+    EXPECT_THAT(TextsUnderArrow(true), testing::IsEmpty()) << "at the main slot";
     Press({"BTN_Close"});
     FollowArrow({"BTN_Weapon", "BTN_OwnWeapon", "BTN_Equip", "BTN_Slot0"});
     EXPECT_EQ(std::pair(InSlot(0), Owned(Stackable_Gold)), std::pair(better, std::int64_t{500}));
@@ -149,7 +157,8 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     OnBoardingManager::SetTutoProgress(UnlockWeaponSlot);
     FollowArrow({"BTN_Weapon"});
     Press({"BTN_OwnWeapon", "BTN_Slot0"});
-    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty()) << "over the slot above";
+    EXPECT_EQ(ArrowTurn(), Math::Zero) << "at the slot to buy";
+    EXPECT_THAT(TextsUnderArrow(true), testing::IsEmpty()) << "at the slot to buy";
     FollowArrow({"BTN_BuySlot1"});
     EXPECT_EQ(PointedAt(), "");
     Press({"BTN_Close"});
@@ -157,7 +166,7 @@ TEST_F(WeaponScreenTest, TheArrowLeadsThroughEveryLessonAndStrayTapsAreIgnored) 
     OnBoardingManager::SetTutoProgress(EquipSubWeapon);
     FollowArrow({"BTN_Weapon", "BTN_OwnWeapon", "BTN_Equip"});
     Press({"BTN_Slot0"});
-    EXPECT_THAT(TextsUnderArrow(), testing::IsEmpty()) << "over the slot above";
+    EXPECT_THAT(TextsUnderArrow(true), testing::IsEmpty()) << "at the first sub slot";
     FollowArrow({"BTN_Slot1"});
     EXPECT_EQ(InSlot(0), better);
     EXPECT_NE(InSlot(1), 0);

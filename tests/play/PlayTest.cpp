@@ -126,7 +126,7 @@ bool PlayTest::IsDrawnBefore(const Node& node, const Node& other) {
     return DrawingPlace(node) < DrawingPlace(other);
 }
 
-std::vector<std::string> PlayTest::TextsUnderArrow() {
+std::vector<std::string> PlayTest::TextsUnderArrow(bool withTarget) {
     constexpr int samples = 6;
     constexpr double bobSeconds = 0.7;
     const Node& arrow = OnBoardingManager::Instance().ArrowUI()->GetNode();
@@ -135,7 +135,7 @@ std::vector<std::string> PlayTest::TextsUnderArrow() {
     for (int sample = 0; sample < samples && arrow.IsActiveInHierarchy(); ++sample) {
         const Rect picture = Interface::VisibleScreenRect(*arrow.Find("GuideArrow/Arrow"));
         for (Text* text : Scenes::FindAll<Text>()) {
-            const bool isOwn = target != nullptr && text->GetNode().IsWithin(*target);
+            const bool isOwn = !withTarget && target != nullptr && text->GetNode().IsWithin(*target);
             if (!isOwn && IsInFront(*text) && DrawnRect(*text).Overlaps(picture) &&
                 std::ranges::find(hidden, text->GetText()) == hidden.end()) {
                 hidden.push_back(text->GetText());

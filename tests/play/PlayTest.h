@@ -54,8 +54,8 @@ protected:
     /// Whether a visible label contains the text.
     bool Shows(std::string_view text);
     /// The texts in front that the guide arrow's picture crosses at some point of its bob, but for those of the button
-    /// that it points at. It takes a bob's time.
-    std::vector<std::string> TextsUnderArrow();
+    /// that it points at unless `withTarget`. It takes a bob's time.
+    std::vector<std::string> TextsUnderArrow(bool withTarget = false);
     /// Of two nodes under the same canvas.
     static bool IsDrawnBefore(const Node& node, const Node& other);
     /// The part of the screen where its letters are, which may be less than its rectangle.

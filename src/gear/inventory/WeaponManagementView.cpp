@@ -15,18 +15,6 @@
 
 namespace Zentoria::ForWeapon {
 
-namespace {
-
-void PointAtSlotOrCard(bool atSlot, Vec3 slot, Vec3 card) {
-    if (atSlot) {
-        Lessons::PointAt(slot, Lessons::FromRight);
-    } else {
-        Lessons::PointAt(card, Lessons::FromBelow);
-    }
-}
-
-}  // namespace
-
 void WeaponManagementView::ShowDetailOf(const WeaponFormInfo& weapon) {
     auto* screen = ViewManager::GetView<WeaponManagementView>();
     WeaponManager::ShowDetailView(
@@ -156,11 +144,11 @@ Routine WeaponManagementView::Co_ShowOnboarding() {
 
     using enum E_TutoProgress;
     switch (OnBoardingManager::CurrentStep()) {
-        case EquipWeapon: PointAtSlotOrCard(IsEquipMode(), mainSlot, firstSpare); break;
-        case EquipSubWeapon: PointAtSlotOrCard(IsEquipMode(), subSlot, firstSpare); break;
-        case UnlockWeaponSlot: Lessons::PointAt(subSlot, Lessons::FromRight); break;
+        case EquipWeapon: Lessons::PointAt(IsEquipMode() ? mainSlot : firstSpare); break;
+        case EquipSubWeapon: Lessons::PointAt(IsEquipMode() ? subSlot : firstSpare); break;
+        case UnlockWeaponSlot: Lessons::PointAt(subSlot); break;
         case RecycleWeapon: Lessons::PointAt(_inventoryView->BTN_Recycle->GetNode().Position()); break;
-        case LevelUpWeapon: PointAtSlotOrCard(WeaponManager::IsEquippingMainWeapon(), mainSlot, firstSpare); break;
+        case LevelUpWeapon: Lessons::PointAt(WeaponManager::IsEquippingMainWeapon() ? mainSlot : firstSpare); break;
         default: break;
     }
 }

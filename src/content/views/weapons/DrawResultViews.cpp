@@ -64,6 +64,9 @@ void AddSlots(WeaponEquipmentView& view, Node& popup) {
     for (int index = 0; index < count; ++index) {
         auto slot = Make<WeaponEquipmentSlotForm>(row, "Slot").Size(SlotSide).At(Align::Center, placeOf(index));
         AssembleSlot(*slot, index, "BTN_ResultSlot");
+        if (index == 0) {
+            MainTag(*slot).At(Align::Top, {0, -gap::Normal - 4});
+        }
         view._slotForms.push_back(slot);
     }
     const Vec2 side{placeOf(count).x - gap::Normal + 2, 0};

@@ -23,6 +23,7 @@ constexpr int ListColumns = 5;
 constexpr float ListCardSide = 114.0f;
 constexpr float StageHeight = 470.0f;
 constexpr Vec2 WideButton{286, 96};
+constexpr float MainTagReach = 60.0f;  ///< How far the main slot's tag stands out to its right.
 
 Element<Image> LockMark(Node& card) {
     return Icon(card, "lock", side::Tiny + 4).At(Align::TopLeft, Vec2(2));
@@ -46,20 +47,27 @@ void BuildOwnForm(Node& root) {
     form._weaponForm = WeaponCard(card, ListCardSide);
     form._equipIcon = EquipMark(card);
     form.GO_Lock = LockMark(card);
-    form.GO_New = Badge(card, "NEW").At(Align::TopRight, {-4, -8});
+    // Low, where a lesson's arrow that comes down to the card leaves it readable.
+    form.GO_New = Badge(card, "NEW").At(Align::BottomRight, {-4, -8});
 }
 
 Element<WeaponEquipSlotForm> AddEquipSlot(Node& stage, int index) {
     static const AnimatorControllerPtr hopping = AnimatorController::Single(
         "Hop",
         AnimationClip(0.8f).Loop().Move("", {{0, {}}, {0.4f, Math::Up * 10.0f, Ease::Out}, {0.8f, {}, Ease::In}}));
-    constexpr int slotsPerSide = WeaponManager::C_WEAPON_SLOT_COUNT_MAX / 2;
+    // Row by row, from the main slot at the top left. The lessons point down from above at the main slot and at the
+    // first sub slot, so neither stands under another slot, whose level the arrow would hide.
     constexpr float pitch = side::Card + gap::Loose;
+    const int row = index / 2;
     auto slot = Make<WeaponEquipSlotForm>(stage, "EquipSlot")
                     .Size(side::Card)
-                    .At(index < slotsPerSide ? Align::TopLeft : Align::TopRight,
-                        {gap::Normal, gap::Loose + pitch * static_cast<float>(index % slotsPerSide)});
+                    .At(index % 2 == 0 ? Align::TopLeft : Align::TopRight,
+                        {gap::Normal, gap::Loose + pitch * static_cast<float>(row)});
     AssembleSlot(*slot, index, "BTN_Slot");
+    if (index == 0) {
+        // On the outer corner, clear of the arrow's path to the slot's middle.
+        MainTag(*slot).At(Align::TopRight, {-MainTagReach, -gap::Normal - 4});
+    }
     slot->GO_Lock = LockMark(*slot->GO_IconFrame);
     auto upgradable = Icon(*slot->GO_IconFrame, "upgrade", side::Small).At(Align::BottomRight, Vec2(-gap::Tight));
     slot->GO_Upgradable = upgradable;

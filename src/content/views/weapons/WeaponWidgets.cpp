@@ -116,13 +116,14 @@ void AssembleSlot(SlotFormBase& slot, int index, std::string_view buttonPrefix) 
     slot.GO_Selected = Highlight(shaking);
     slot.GO_ArrowUp = Icon(shaking, "increase", size * 0.42f).At(Align::BottomRight, Vec2(-gap::Tight));
     slot.GO_ArrowDown = Icon(shaking, "decrease", size * 0.42f).At(Align::BottomRight, Vec2(-gap::Tight));
-    if (index == 0) {
-        Badge(shaking, "MAIN", Tone::Gold).At(Align::Top, {0, -gap::Normal - 4});
-    }
 
     auto locks = Layer(root, "Locks");
     slot.GO_LockGroup = locks;
     slot.GO_LockFrame = Slot(locks, "lock", size).Blocking();
+}
+
+Element<Image> MainTag(SlotFormBase& slot) {
+    return Badge(*slot.GO_IconFrame, "MAIN", Tone::Gold);
 }
 
 Element<Engine::Button> ToolButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,

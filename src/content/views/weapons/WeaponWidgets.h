@@ -24,6 +24,8 @@ Element<WeaponDetailForm> WeaponSummary(Node& parent);
 /// Builds all that a slot form's base needs on the form's own node, which has its size. Add what else shakes with the
 /// card under `GO_IconFrame`.
 void AssembleSlot(SlotFormBase& slot, int index, std::string_view buttonPrefix);
+/// The tag that marks slot 0, to be placed by the screen. It shakes with the card.
+Element<Image> MainTag(SlotFormBase& slot);
 /// A small button for an action of second rank. Parts: "Icon", "Caption".
 Element<Engine::Button> ToolButton(Node& parent, std::string_view name, std::string_view icon, std::string_view caption,
                                    Tone tone);
