@@ -17,7 +17,7 @@ std::string Improved(std::string_view text) {
 }
 
 std::string Step(std::int64_t current, std::int64_t next) {
-    return current == next ? std::to_string(current) : fmt::format("{} > {}", current, Improved(std::to_string(next)));
+    return fmt::format("{} > {}", current, Improved(std::to_string(next)));
 }
 
 }  // namespace Zentoria::ForBuilding::BuildingLevels

@@ -12,7 +12,7 @@ int OfBonfire();
 
 /// The text in the colour of an improvement.
 std::string Improved(std::string_view text);
-/// "3 > 4", the second in that colour; just "3" when the next level keeps it, as no gain is shown for that.
+/// "3 > 4", the second in that colour.
 std::string Step(std::int64_t current, std::int64_t next);
 
 /// The price of the level after `curLevel`; null at the top level.

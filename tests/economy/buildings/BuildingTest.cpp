@@ -8,10 +8,12 @@
 #include "data/statics/BuildingStoneHouseData.h"
 #include "economy/buildings/CampTest.h"
 #include "economy/buildings/kinds/Ladder.h"
+#include "foundation/math/ColorExtensions.h"
 #include "gear/costumes/CostumeManagementView.h"
 #include "meta/tutorial/OnBoardingFieldArrow.h"
 #include "meta/tutorial/OnboardingArrow.h"
 #include "runtime/GlobalEventManager.h"
+#include "runtime/SO_ConfigData.h"
 #include "runtime/views/ViewManager.h"
 
 namespace Zentoria {
@@ -187,31 +189,31 @@ TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {
     Tap("BTN_Interaction");
 }
 
-TEST_F(BuildingTest, AnUpgradeLineShowsAGainOnlyWhereTheNextLevelBringsOne) {
+// Below the top level every line reads "now > next", also where the next level keeps the value (Parts 7.121, 7.122,
+// 7.141). The shipped tables: the bonfire's second level adds attack and no health, the mill's third adds room and no
+// workers.
+TEST_F(BuildingTest, AnUpgradeLineReadsNowAndNextAlsoWhereTheNextLevelKeepsTheValue) {
     Begin();
     Install(BonfireId);
     Install(MillId, 2);
-    // The shipped tables: the bonfire's first level adds attack and no health, the mill's second adds room and no
-    // workers.
+    Install(ChestHouseId);
+    const std::string green = ColorExtensions::ToHexRGB(SO_ConfigData::Instance().Color_GreenBuildingUpgrade);
+    const auto next = [&](std::string_view value) { return fmt::format("<color=#{}>{}</color>", green, value); };
+    const std::string bonfireArrow = "<size=22> </size>><size=26> </size>";
     struct Case {
         int building;
         std::size_t line;
-        std::string_view starts;
-        bool gain;
+        std::string label;
     };
     const std::array cases{
-        Case{BonfireId, 0, "0%", true},
-        Case{BonfireId, 1, "0%", false},
-        Case{MillId, 0, "2", false},
-        Case{MillId, 1, "200 > ", true},
+        Case{BonfireId, 0, "0%" + bonfireArrow + next("5%")},
+        Case{BonfireId, 1, "0%" + bonfireArrow + next("0%")},
+        Case{MillId, 0, "2 > " + next("2")},
+        Case{MillId, 1, "200 > " + next("400")},
+        Case{ChestHouseId, 0, "1 > " + next("2")},
     };
     for (const auto& c : cases) {
-        const std::string label =
-            Building(c.building).GetUpgradeInfos(Building(c.building).CurLevel()).at(c.line).Label;
-        SCOPED_TRACE(label);
-        EXPECT_TRUE(label.starts_with(c.starts));
-        EXPECT_EQ(label.find("<color=") != std::string::npos, c.gain);
-        EXPECT_EQ(label.find('>', c.starts.size()) != std::string::npos, c.gain);
+        EXPECT_EQ(Building(c.building).GetUpgradeInfos(Building(c.building).CurLevel()).at(c.line).Label, c.label);
     }
 }
 

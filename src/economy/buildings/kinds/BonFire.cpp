@@ -31,9 +31,8 @@ std::vector<BuildingUpgradeInfo> BonFire::GetUpgradeInfos(int curLevel) const {
     }
     const auto line = [&](std::string_view icon, float BuildingBonFireData::*rate) {
         std::string label = Percent(current->*rate);
-        // A rate that the next level leaves as it is gets no arrow and no colour of a gain.
-        if (const std::string then = Percent(next->*rate); then != label) {
-            label += "<size=22> </size>><size=26> </size>" + BuildingLevels::Improved(then);
+        if (next != current) {
+            label += "<size=22> </size>><size=26> </size>" + BuildingLevels::Improved(Percent(next->*rate));
         }
         return BuildingUpgradeInfo{CacheResourceManager::Instance().GetAbilityIcon(icon), label};
     };
