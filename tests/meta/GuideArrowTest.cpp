@@ -31,22 +31,17 @@ TEST_F(GuideArrowTest, OnTheMenuItLeavesTheCargoBarReadable) {
     }
 }
 
-// The camera looks at the slimes when their quest begins, with the hunter below the screen's edge.
-TEST_F(GuideArrowTest, TheArrowThatLeadsTheHunterIsDrawnOnlyWithHim) {
+// The camera looks at the slimes when their quest begins, with the hunter below the screen's edge. `Show` shows the
+// arrow that leads him whatever the camera sees.
+TEST_F(GuideArrowTest, TheArrowThatLeadsTheHunterStaysShownWhileTheCameraLooksAway) {
     Launch();
     Do("play quest 2");
-    const auto leading = [] {
-        const auto arrows = Scenes::FindAll<Tutorial::OnboardingArrow>();
-        return arrows.size() == 1 ? arrows.front() : nullptr;
-    };
     Wait(1.0);
-    ASSERT_NE(leading(), nullptr);
+    const auto arrows = Scenes::FindAll<Tutorial::OnboardingArrow>();
+    ASSERT_EQ(arrows.size(), 1U);
     const Vec3 hunter = CameraManager::MainCamera()->WorldToViewport(Player::Instance()->TF_Center().Position());
     ASSERT_LT(hunter.y, 0.0f) << "the camera no longer looks away";
-    EXPECT_FALSE(leading()->_model->IsActiveSelf());
-    Wait(3.0);
-    ASSERT_NE(leading(), nullptr);
-    EXPECT_TRUE(leading()->_model->IsActiveSelf());
+    EXPECT_TRUE(arrows.front()->_model->IsActiveSelf());
 }
 
 // The bonfire's lesson begins with the hunter by its button, and he may walk away and come back.

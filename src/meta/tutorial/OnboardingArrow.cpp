@@ -1,8 +1,6 @@
 #include "meta/tutorial/OnboardingArrow.h"
 
-#include "engine/render/Camera.h"
 #include "foundation/text/LogClassPrinter.h"
-#include "runtime/camera/CameraManager.h"
 
 namespace Zentoria::Tutorial {
 
@@ -14,25 +12,6 @@ const LogClassPrinter& Printer() {
 }
 
 }  // namespace
-
-void OnboardingArrow::Show() {
-    _isShown = true;
-    _model->SetActive(IsFromOnScreen());
-}
-
-void OnboardingArrow::Hide() {
-    _isShown = false;
-    _model->SetActive(false);
-}
-
-bool OnboardingArrow::IsFromOnScreen() const {
-    const Camera* camera = CameraManager::MainCamera();
-    if (!_trackFrom || camera == nullptr) {
-        return true;
-    }
-    const Vec3 viewport = camera->WorldToViewport(_trackFrom->Position());
-    return viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f && viewport.y <= 1.0f;
-}
 
 void OnboardingArrow::ChangeTrackFrom(Node* from, float fromDistance) {
     if (from == nullptr) {
@@ -68,9 +47,6 @@ void OnboardingArrow::Update() {
     // Led out along a downward look, the model would sink under the hovering point, onto whatever it points at.
     if (_model) {
         _model->SetLocalPosition(near ? Math::Zero : _lead);
-        if (_isShown) {
-            _model->SetActive(IsFromOnScreen());
-        }
     }
 
     const Quat toward = Math::LookRotation(target - arrow.Position());

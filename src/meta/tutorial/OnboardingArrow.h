@@ -23,13 +23,11 @@ struct FixedData {
 };
 
 /// An arrow in the world that floats beside a start point and points at a target. Close to the target it leaves the
-/// start point and hovers above, with its tip at the hovering point. It runs on the engine's clock. While the start
-/// point is off the screen, as when the camera looks at what a quest is about, it is not drawn: it would stick out
-/// from under the buttons at the edge.
+/// start point and hovers above, with its tip at the hovering point. It runs on the engine's clock.
 class OnboardingArrow : public BehaviourBase {
 public:
-    void Show();
-    void Hide();
+    void Show() { _model->SetActive(true); }
+    void Hide() { _model->SetActive(false); }
 
     /// Jumps there, and then keeps `fromDistance` from it, toward the target.
     void ChangeTrackFrom(Node* from, float fromDistance);
@@ -61,10 +59,6 @@ public:
 private:
     void Update() override;
 
-    /// Whether the start point is in the camera's view.
-    bool IsFromOnScreen() const;
-
-    bool _isShown = false;
     Ref<Node> _trackFrom;
     Ref<Node> _lookTo;
     float _fromDistance = 0.0f;
