@@ -1,5 +1,8 @@
+#include "economy/buildings/BuildingBase.h"
+#include "economy/buildings/BuildingInteractionForm.h"
 #include "economy/buildings/BuildingUpgradeView.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/tutorial/OnBoardingFieldArrow.h"
@@ -10,6 +13,7 @@
 #include "runtime/camera/CameraManager.h"
 #include "runtime/views/ViewManager.h"
 #include "world/characters/player/Player.h"
+#include "world/world/WorldManager.h"
 
 namespace Zentoria {
 namespace {
@@ -44,24 +48,18 @@ TEST_F(GuideArrowTest, TheArrowThatLeadsTheHunterStaysShownWhileTheCameraLooksAw
     EXPECT_TRUE(arrows.front()->_model->IsActiveSelf());
 }
 
-// The bonfire's lesson begins with the hunter by its button, and he may walk away and come back.
-TEST_F(GuideArrowTest, ABuildingsUpgradeButtonCarriesTheOnlyArrowWhileItIsShown) {
+// The bonfire's lesson begins with the hunter by its button, and he may walk away and come back. The upgrade range
+// only shows and hides the button; the focusing arrow follows its own step.
+TEST_F(GuideArrowTest, ABuildingsUpgradeRangeLeavesItsFocusingArrowToItsStep) {
     Launch();
     Do("play quest 24");
-    const auto fieldArrows = [] { return Scenes::FindAll<Tutorial::OnBoardingFieldArrow>().size(); };
-    for (const bool walkAway : {false, true}) {
-        if (walkAway) {
-            Do("walk NPC_Soldier");
-            Wait(1.0);
-            EXPECT_EQ(fieldArrows(), 1U) << "nothing leads him back";
-        }
-        Do("walk UpgradePanel");
+    const ForBuilding::BuildingBase& bonfire = *WorldManager::Instance().TryGetBuildingObject(1);
+    const Node& focusing = bonfire._buildingCore->FocusingArrow()->GetNode();
+    for (const std::string_view place : {"UpgradePanel", "NPC_Soldier", "UpgradePanel"}) {
+        Do(fmt::format("walk {}", place));
         Wait(1.0);
-        const Node& arrow = OnBoardingManager::Instance().ArrowUI()->GetNode();
-        ASSERT_TRUE(arrow.IsActiveInHierarchy());
-        const Node* pointed = Interface::PressReceiverAt(arrow.GetRect()->ScreenRect().Center());
-        EXPECT_EQ(pointed != nullptr ? pointed->Name() : "", "BTN_Interaction");
-        EXPECT_EQ(fieldArrows(), 0U) << (walkAway ? "back at the button" : "at the start");
+        EXPECT_TRUE(focusing.IsActiveInHierarchy()) << "by " << place;
+        EXPECT_EQ(bonfire.UpgradePanel().BTN_Interaction->GetNode().IsActiveSelf(), place == "UpgradePanel") << place;
     }
 }
 

@@ -21,7 +21,7 @@ using namespace carpentry;
 
 constexpr Vec3 UpgradeRangeCenter{0.0f, 0.0f, -1.2f};
 constexpr float LeastUpgradeRadius = 3.6f;
-constexpr float ArrowOverButton = 1.6f;  ///< Metres from the upgrade button's centre to the tip of its arrow.
+constexpr float ArrowOverRoof = 0.6f;  ///< Metres from the height of the upgrade button, about the roof's, to the tip.
 
 const SpritePtr& MatRing() {
     static const SpritePtr ring = Sprite::FromSvg(
@@ -109,9 +109,9 @@ void AssembleBuilding(BuildingBase& building, const Plot& plot) {
 
     AddFieldArrow(root, plot.pad, plot.unlockStep);
     if (plot.upgradeStep != E_TutoProgress::None) {
-        // It leads the hunter to the button, which carries the lesson's own arrow once he is in its range.
-        core._focusingArrow =
-            AddFieldArrow(root, Math::Flat(plot.button), plot.upgradeStep, plot.button.y + ArrowOverButton);
+        // The focusing arrow marks the building through its upgrade lesson. It stands over the middle and not over the
+        // button, which carries the lesson's own arrow while the hunter is in its range.
+        core._focusingArrow = AddFieldArrow(root, Math::Zero, plot.upgradeStep, plot.button.y + ArrowOverRoof);
     }
 }
 

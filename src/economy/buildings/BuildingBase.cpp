@@ -5,7 +5,6 @@
 #include "economy/buildings/BuildingUpgradeView.h"
 #include "economy/interaction/BuildingPlace.h"
 #include "meta/tutorial/OnBoardingFieldArrow.h"
-#include "meta/tutorial/OnBoardingManager.h"
 #include "runtime/Exrensions.h"
 #include "runtime/GlobalEventManager.h"
 #include "runtime/camera/CameraManager.h"
@@ -43,31 +42,12 @@ void BuildingBase::InitInstalled(bool isNewBuilding) {
                                        {this, &BuildingBase::ExitUpgradeRange});
     BuildingRange().Init({this, &BuildingBase::EnterBuildingRange}, {this, &BuildingBase::ExitBuildingRange});
     UpgradePanel().Init({this, &BuildingBase::OnClickUpgradeButton}, _upgradeTutoProgress);
-    if (_upgradeTutoProgress != E_TutoProgress::None) {
-        OnBoardingManager::OnChangeTutoProgress += {this, &BuildingBase::OnChangeTutoProgress};
-    }
     OnInstalled(isNewBuilding);
 }
 
 void BuildingBase::ReleaseInstalled() {
-    OnBoardingManager::OnChangeTutoProgress -= {this, &BuildingBase::OnChangeTutoProgress};
     _buildingCore->UpgradeRange().Release();
     BuildingRange().Release();
-}
-
-void BuildingBase::OnChangeTutoProgress(E_TutoProgress progress) {
-    if (progress == _upgradeTutoProgress && UpgradePanel().IsShown()) {
-        StartRoutine(Co_MoveLessonToButton());
-    }
-}
-
-// A frame later, once the step's own arrow over the button has shown itself.
-Routine BuildingBase::Co_MoveLessonToButton() {
-    co_await NextFrame();
-    if (IsUpgradeBeingTaught() && UpgradePanel().IsShown()) {
-        UpgradePanel().Show();
-        HideFocusingArrow();
-    }
 }
 
 BuildingStateType BuildingBase::BuildingState() const {
@@ -133,10 +113,6 @@ void BuildingBase::ExitBuildingRange() {
 void BuildingBase::EnterUpgradeRange() {
     if (MaxLevel() > 1) {
         UpgradePanel().Show();
-        // The guide arrow now stands on the button itself: one arrow is enough.
-        if (IsUpgradeBeingTaught()) {
-            HideFocusingArrow();
-        }
     } else {
         UpgradePanel().Hide();
     }
@@ -144,13 +120,6 @@ void BuildingBase::EnterUpgradeRange() {
 
 void BuildingBase::ExitUpgradeRange() {
     UpgradePanel().Hide();
-    if (IsUpgradeBeingTaught()) {
-        ShowFocusingArrow();
-    }
-}
-
-bool BuildingBase::IsUpgradeBeingTaught() const {
-    return _upgradeTutoProgress != E_TutoProgress::None && OnBoardingManager::TutoProgress() == _upgradeTutoProgress;
 }
 
 void BuildingBase::OpenUpgradeView() {

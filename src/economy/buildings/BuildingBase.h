@@ -64,8 +64,6 @@ public:
 
     void ShowFocusingArrow();
     void HideFocusingArrow();
-    /// During its upgrade lesson.
-    bool IsUpgradeBeingTaught() const;
 
     // Set by the template.
     int _id = 1;  ///< Its `BuildingData` row, and its key in the save.
@@ -104,9 +102,6 @@ private:
     void EnterUpgradeRange();
     void ExitUpgradeRange();
     void OnUpgradeViewClosed();
-    /// Its upgrade lesson may begin while the hunter stands by the button, which then takes the guide arrow.
-    void OnChangeTutoProgress(E_TutoProgress progress);
-    Routine Co_MoveLessonToButton();
 
     bool _init = false;
     Ref<BuildingController> _controller;

@@ -31,10 +31,6 @@ void BuildingInteractionForm::Hide() {
     }
 }
 
-bool BuildingInteractionForm::IsShown() const {
-    return BTN_Interaction->GetNode().IsActiveSelf();
-}
-
 void BuildingInteractionForm::OnButtonEvent(Button& button) {
     if (&button == BTN_Interaction) {
         _onClick();

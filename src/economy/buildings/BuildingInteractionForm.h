@@ -17,7 +17,6 @@ public:
     void Init(Callback<> onClick, E_TutoProgress tutorialProgressUpgrade);
     void Show();
     void Hide();
-    bool IsShown() const;
 
     void OnButtonEvent(Button& button) override;
 
