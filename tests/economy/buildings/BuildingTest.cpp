@@ -189,9 +189,8 @@ TEST_F(BuildingTest, ARefusedUpgradeSaysWhyAndTakesNothing) {
     Tap("BTN_Interaction");
 }
 
-// Below the top level every line reads "now > next", also where the next level keeps the value (Parts 7.121, 7.122,
-// 7.141). The shipped tables: the bonfire's second level adds attack and no health, the mill's third adds room and no
-// workers.
+// Below the top level every line reads "now > next", also where the next level keeps the value. The shipped tables: the
+// bonfire's second level adds attack and no health, the mill's third adds room and no workers.
 TEST_F(BuildingTest, AnUpgradeLineReadsNowAndNextAlsoWhereTheNextLevelKeepsTheValue) {
     Begin();
     Install(BonfireId);
