@@ -85,8 +85,25 @@ bool WeaponManager::Init() {
     if (GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::UnlockWeaponSlot) < UnlockedSlotCount()) {
         GlobalEventManager::SetEventCount(E_GlobalEventType::UnlockWeaponSlot, UnlockedSlotCount());
     }
+    RepairLevelUpCounts();
     OnFinishInit();
     return true;
+}
+
+// A weapon comes at level 1 and rises a level at a time, and an exchange of levels keeps them, so the levels held prove
+// at least as many level-ups and the highest level reached. A save may lack some that a kill took from the counts and
+// not from the weapons.
+void WeaponManager::RepairLevelUpCounts() {
+    std::int64_t levelUps = 0;
+    int highest = 1;
+    for (const auto& [uniqueId, weapon] : OwnList()) {
+        levelUps += std::max(weapon->Level(), 1) - 1;
+        highest = std::max(highest, weapon->Level());
+    }
+    GlobalEventManager::RepairEventCount(E_GlobalEventType::Weapon_LevelUp, levelUps);
+    if (highest > 1) {
+        GlobalEventManager::RepairEventCount(E_GlobalEventType::Weapon_Level_Reached, highest);
+    }
 }
 
 void WeaponManager::Release() {
