@@ -82,16 +82,15 @@ TEST_F(PowerTest, TheToastSumsUpASeriesAndStaysAwayWithoutAChange) {
 }
 
 TEST_F(PowerTest, TrainingIsCountedKeptAndOfferedOnlyWhenItCanBePaid) {
-    // A load counts the trainings that the levels prove, so the counts of this one are looked at before.
     EarlierRun([] {
-        AbilityManager::SetAbilityLevel(Hp, 3);
         AbilityManager::IncreaseAbilityLevel(Hp);
-        EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade), 1);
-        EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade_Reached, Enum::ToInt(Hp)),
-                  4);
+        AbilityManager::IncreaseAbilityLevel(Hp);
     });
     Begin();
-    EXPECT_EQ(AbilityManager::GetAbilityLevel(Hp), 4);
+    EXPECT_EQ(AbilityManager::GetAbilityLevel(Hp), 2);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade), 2);
+    // Each training adds the level it reached: 1, then 2.
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade_Reached, Enum::ToInt(Hp)), 3);
 
     EXPECT_FALSE(AbilityManager::CanAnyAbilityBeUpgraded());
     const AbilityLevelUpCostInfo& step = *AbilityLevelUpCostInfo::GetAbilityLevelUpCostData(Power, 1);

@@ -27,7 +27,8 @@ TEST_F(TrainingsUncountedTest, ItsLevelsGiveTheCountsTheyProve) {
         std::int64_t count;
     };
     // Power 10, Cargo 7, Health 5, and move speed, attack speed and regeneration 1; weapons at 10 and 7; level 11.
-    // The weapons got and drawn are not proven by a level, and stay as they were.
+    // The weapons got and drawn and the level that the last levelled weapon reached are not proven by a level, and stay
+    // as they were.
     const std::vector<Count> counts{
         {"Upgrade", "0", 23},         {"Upgrade", "1", 9},
         {"Upgrade", "2", 6},          {"Upgrade", "3", 1},
@@ -35,7 +36,7 @@ TEST_F(TrainingsUncountedTest, ItsLevelsGiveTheCountsTheyProve) {
         {"Upgrade", "10", 1},         {"Upgrade_Reached", "1", 54},
         {"Upgrade_Reached", "2", 27}, {"Upgrade_Reached", "4", 15},
         {"Level_Reached", "0", 11},   {"Level_Up", "0", 10},
-        {"Weapon_LevelUp", "0", 15},  {"Weapon_Level_Reached", "0", 10},
+        {"Weapon_LevelUp", "0", 15},  {"Weapon_Level_Reached", "0", 3},
         {"Weapon_Get", "0", 5},       {"Smithy_Gacha", "0", 3},
     };
     const Json events = State()["events"];

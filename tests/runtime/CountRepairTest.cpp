@@ -31,14 +31,14 @@ TEST_F(CountRepairTest, ALoadRaisesTheCountsThatTheLevelsProveAndNoOthers) {
         {Upgrade, cargo, 7, 7},
         // Weapons at 5 and 3.
         {Weapon_LevelUp, 0, 1, 6},
-        {Weapon_Level_Reached, 0, 3, 5},
         // The player at level 6 and the smithy at 3.
         {Level_Up, 0, 2, 5},
         {Level_Reached, 0, 2, 6},
         {Build_SpecificBuilding_LevelUp, SmithyId, 2, 3},
         // The bonfire and the chest house installed.
         {E_GlobalEventType::Build, 0, 1, 2},
-        // No record proves these.
+        // No record proves these: the level reached is that of the weapon levelled last.
+        {Weapon_Level_Reached, 0, 3, 3},
         {Weapon_Get, 0, 0, 0},
         {Smithy_Gacha, 0, 0, 0},
     };
