@@ -30,12 +30,35 @@ bool CanPay(const AbilityLevelUpCostInfo& row) {
            (row.Cost3_Type == NoCost || has(row.Cost3_Type_Enum, row.Cost3_Amount));
 }
 
+/// Every training raises a level by one from the starting level and is counted with the level it reached, so a level
+/// proves its trainings. A save may lack some that a kill took from the counts and not from the level.
+void RepairTrainingCounts(const OrderedMap<E_AbilityType, int>& levels) {
+    using enum E_GlobalEventType;
+    std::int64_t allTrainings = 0;
+    for (const auto& [type, level] : levels) {
+        if (type == E_AbilityType::None) {
+            continue;
+        }
+        const std::int64_t start = StartingLevel(type);
+        const std::int64_t top = std::max<std::int64_t>(level, start);
+        const std::int64_t trainings = top - start;
+        const std::int64_t levelsReached = (top * (top + 1) - start * (start + 1)) / 2;
+        GlobalEventManager::RepairEventCount(Upgrade, trainings, Enum::ToInt(type));
+        GlobalEventManager::RepairEventCount(Upgrade_Reached, levelsReached, Enum::ToInt(type));
+        allTrainings += trainings;
+    }
+    GlobalEventManager::RepairEventCount(Upgrade, allTrainings);
+}
+
 }  // namespace
 
 bool AbilityManager::Init() {
     if (!_isInit) {
         _saveData = SaveDataManager::GetData<SaveData_Ability>();
         _isInit = _saveData != nullptr;
+        if (_isInit) {
+            RepairTrainingCounts(_saveData->AbilityLevelDict);
+        }
     }
     if (!_isInit) {
         Log::Warning("[AbilityInfo - OnInit] ManagedData is null !");

@@ -51,6 +51,12 @@ std::int64_t GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType eve
     return counts != nullptr ? counts->ValueOr(eventParam) : 0;
 }
 
+void GlobalEventManager::RepairEventCount(E_GlobalEventType eventType, std::int64_t proven, int eventParam) {
+    if (const std::int64_t count = GetEventAccumulativeCount(eventType, eventParam); count < proven) {
+        AddEventCount(eventType, proven - count, eventParam);
+    }
+}
+
 void GlobalEventManager::RegistListener_TypeFilter(E_GlobalEventType eventType, ListenerEvent::Listener listener) {
     Listeners()[eventType] += std::move(listener);
 }

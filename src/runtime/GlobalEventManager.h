@@ -49,6 +49,11 @@ public:
     static void AddEventCount(E_GlobalEventType eventType, std::int64_t count = 1, int eventParam = 0);
     static void SetEventCount(E_GlobalEventType eventType, std::int64_t count, int eventParam = 0);
     static std::int64_t GetEventAccumulativeCount(E_GlobalEventType eventType, int eventParam = 0);
+    /// For a count that the save's own records prove, such as the trainings that a level took: adds what it lacks of
+    /// `proven`, and leaves it when it has as much. Saves written before counts were saved at once may lack steps that
+    /// a kill took from the count and not from the level; a quest that counts the step would wait for one that may
+    /// never come again.
+    static void RepairEventCount(E_GlobalEventType eventType, std::int64_t proven, int eventParam = 0);
 
     /// Listeners hear of an event after the quests.
     static void RegistListener_TypeFilter(E_GlobalEventType eventType, ListenerEvent::Listener listener);

@@ -83,13 +83,14 @@ TEST_F(PowerTest, TheToastSumsUpASeriesAndStaysAwayWithoutAChange) {
 
 TEST_F(PowerTest, TrainingIsCountedKeptAndOfferedOnlyWhenItCanBePaid) {
     EarlierRun([] {
-        AbilityManager::SetAbilityLevel(Hp, 3);
+        AbilityManager::IncreaseAbilityLevel(Hp);
         AbilityManager::IncreaseAbilityLevel(Hp);
     });
     Begin();
-    EXPECT_EQ(AbilityManager::GetAbilityLevel(Hp), 4);
-    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade), 1);
-    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade_Reached, Enum::ToInt(Hp)), 4);
+    EXPECT_EQ(AbilityManager::GetAbilityLevel(Hp), 2);
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade), 2);
+    // Each training adds the level it reached: 1, then 2.
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Upgrade_Reached, Enum::ToInt(Hp)), 3);
 
     EXPECT_FALSE(AbilityManager::CanAnyAbilityBeUpgraded());
     const AbilityLevelUpCostInfo& step = *AbilityLevelUpCostInfo::GetAbilityLevelUpCostData(Power, 1);

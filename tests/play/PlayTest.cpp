@@ -59,6 +59,14 @@ void PlayTest::EarlierRun(const std::function<void()>& play) {
     notes = legacy["notes"];
 }
 
+void PlayTest::StartFrom(std::string_view save) {
+    namespace fs = std::filesystem;
+    fs::copy(fs::path(ZENTORIA_TEST_SAVES) / save, options.dataFolder, fs::copy_options::recursive);
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(options.dataFolder)) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+
 void PlayTest::Kill() {
     EndEarlierRun();
 }

@@ -38,6 +38,8 @@ protected:
     /// Before `Launch`, as often as needed: launches the game in a process of its own, plays `play` there and quits.
     /// Its failures count. Only the data folder, the wall clock and `notes` come back from it.
     void EarlierRun(const std::function<void()>& play);
+    /// Before `Launch`: the data folder starts as a copy of that folder of `tests/play/saves`, a save the game wrote.
+    void StartFrom(std::string_view save);
     /// Ends an earlier run at once, as a crash would.
     [[noreturn]] void Kill();
 

@@ -45,6 +45,7 @@ bool UserCurrencyManager::Init() {
     ComboResetTimer().AddAlarmListener(&ResetCombo);
     Host::StartRoutine(Co_TickCombo());
     _isInit = true;
+    RepairLevelCounts();
     return true;
 }
 

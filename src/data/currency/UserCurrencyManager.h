@@ -163,6 +163,8 @@ private:
     static void SetExp_Acc(std::int64_t expAcc);
     static void RecalculateLevel_ByCurAccExp(bool wasLowered);
     static void RecalculateSmithyLevel_ByCurAccExp();
+    /// The counts of the player's and the smithy's level-ups, to what the saved levels prove.
+    static void RepairLevelCounts();
 
     static Routine Co_Unload(std::shared_ptr<ItemAmounts> load, float waitSec);
 

@@ -78,6 +78,19 @@ void UserCurrencyManager::SetLevel(int level) {
     GlobalEventManager::SetEventCount(E_GlobalEventType::Level_Reached, Level());
 }
 
+// Both levels start at 1 and are counted at every rise, so a higher level proves its rises. A save may lack some that a
+// kill took from the counts and not from the levels.
+void UserCurrencyManager::RepairLevelCounts() {
+    if (Level() > 1) {
+        GlobalEventManager::RepairEventCount(E_GlobalEventType::Level_Up, Level() - 1);
+        GlobalEventManager::RepairEventCount(E_GlobalEventType::Level_Reached, Level());
+    }
+    if (SmithyCurLevel() > 1) {
+        GlobalEventManager::RepairEventCount(E_GlobalEventType::Build_SpecificBuilding_LevelUp, SmithyCurLevel(),
+                                             SmithyBuildingId);
+    }
+}
+
 void UserCurrencyManager::SetExp_Acc(std::int64_t expAcc) {
     if (!_saveData || expAcc == _saveData->ExpAcc) {
         return;

@@ -80,13 +80,25 @@ bool WeaponManager::Init() {
         return false;
     }
     _isInit = true;
-    // The main slot is open from the start without a change of the count, so the count of open slots that the
-    // slot quests wait for is set here until the first purchase sets it.
+    // The slots that are open prove the count that the slot quests wait for. A save may have it short, where a kill
+    // took the count and not the slot.
     if (GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::UnlockWeaponSlot) < UnlockedSlotCount()) {
         GlobalEventManager::SetEventCount(E_GlobalEventType::UnlockWeaponSlot, UnlockedSlotCount());
     }
+    RepairLevelUpCounts();
     OnFinishInit();
     return true;
+}
+
+// A weapon comes at level 1 and rises a level at a time, and an exchange of levels keeps them, so the levels held prove
+// at least as many level-ups. A save may lack some that a kill took from the count and not from the weapons. The level
+// reached is that of the weapon levelled last, which no record keeps.
+void WeaponManager::RepairLevelUpCounts() {
+    std::int64_t levelUps = 0;
+    for (const auto& [uniqueId, weapon] : OwnList()) {
+        levelUps += std::max(weapon->Level(), 1) - 1;
+    }
+    GlobalEventManager::RepairEventCount(E_GlobalEventType::Weapon_LevelUp, levelUps);
 }
 
 void WeaponManager::Release() {

@@ -145,6 +145,8 @@ private:
     static bool TryBuyLevel(WeaponStatus& weapon);
     static void AnnounceUpgrade(const WeaponStatus& weapon);
     static void AnnounceLevel(const WeaponStatus& weapon);
+    /// The counts of level-ups, to what the levels held prove.
+    static void RepairLevelUpCounts();
 
     static inline bool _isInit = false;
     static inline std::shared_ptr<SaveData_Weapon> _saveData;

@@ -53,11 +53,14 @@ void CountTakenDagger() {
 /// Buildings and event counts are saved in two files, and the last run may have ended between the two writes.
 void CountStandingBuildings(const World& world) {
     constexpr E_GlobalEventType built = E_GlobalEventType::Build_SpecificBuilding;
+    std::int64_t standing = 0;
     for (const Ref<BuildingBase>& building : world.Buildings()) {
         if (building->IsInstalled() && GlobalEventManager::GetEventAccumulativeCount(built, building->_id) == 0) {
             GlobalEventManager::AddEventCount(built, 1, building->_id);
         }
+        standing += building->IsInstalled() ? 1 : 0;
     }
+    GlobalEventManager::RepairEventCount(E_GlobalEventType::Build, standing);
 }
 
 }  // namespace
