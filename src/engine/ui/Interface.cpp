@@ -218,7 +218,10 @@ Graphic* TargetAt(const Node& node, Vec3 world) {
 /// node takes over from those above it is carried down rather than looked up again.
 class TreeMeasure {
 public:
-    TreeMeasure(TreeWalk walk, std::optional<Rect>& area) : _walk(walk), _area(area) {}
+    TreeMeasure(TreeWalk walk, std::optional<Rect>& area)
+        : _walk(walk == TreeWalk::OfParts ? TreeWalk::UnderShown : walk),
+          _area(area),
+          _leavesOutStart(walk == TreeWalk::OfParts) {}
 
     void Start(const Node& node) {
         const Canvas* canvas = Canvas::Of(node);
@@ -251,12 +254,15 @@ private:
         if (!node.IsActiveInHierarchy() || !state.isShown || state.alpha < MinAlpha) {
             return;
         }
+        const bool isLeftOut = std::exchange(_leavesOutStart, false);
         const RectTransform* rect = node.GetRect();
         Rect visible;
-        if (rect != nullptr && !isClippedAway) {
+        if (rect != nullptr && !isClippedAway && !isLeftOut) {
             visible = Intersect(canvas.ToScreen(node, rect->LocalRect()), bounds);
         }
-        if (!IsEmpty(visible)) {
+        if (isLeftOut) {
+            // Only its parts count.
+        } else if (!IsEmpty(visible)) {
             _area = _area ? Rect{glm::min(_area->min, visible.min), glm::max(_area->max, visible.max)} : visible;
         } else if (_walk == TreeWalk::UnderShown) {
             return;
@@ -278,8 +284,9 @@ private:
         }
     }
 
-    TreeWalk _walk;
+    TreeWalk _walk;  ///< Never `OfParts`: the parts are walked as `UnderShown`.
     std::optional<Rect>& _area;
+    bool _leavesOutStart;
 };
 
 }  // namespace

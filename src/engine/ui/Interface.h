@@ -38,6 +38,7 @@ Rect VisibleScreenRect(const Node& node);
 enum class TreeWalk {
     UnderShown,  ///< Leaves out what lies under a node that does not show.
     UnderEmpty,  ///< Also looks under a node that shows nothing only for its lack of size, such as an empty holder.
+    OfParts,     ///< Leaves out the node itself, and measures each of its children as `UnderShown` does.
 };
 /// The smallest rectangle around the visible screen rectangles of the node and the nodes below it that are visible,
 /// each as `IsVisible` and `VisibleScreenRect` find it, in one walk down the tree; none when none is visible.

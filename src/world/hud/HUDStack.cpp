@@ -7,12 +7,7 @@ namespace Zentoria::ArcadeWorld::ForCharacter {
 
 std::optional<Rect> HUDStack::RestingRect() const {
     // Of what shows of each part and below it; a label that an animation grows is larger than its place.
-    std::optional<Rect> area;
-    for (const Node* part : GetNode().Children()) {
-        if (const std::optional<Rect> shown = Interface::VisibleTreeRect(*part, Interface::TreeWalk::UnderShown)) {
-            area = area ? Rect{glm::min(area->min, shown->min), glm::max(area->max, shown->max)} : *shown;
-        }
-    }
+    std::optional<Rect> area = Interface::VisibleTreeRect(GetNode(), Interface::TreeWalk::OfParts);
     if (area) {
         area->min.y -= _lift;
         area->max.y -= _lift;
