@@ -224,6 +224,14 @@ public:
           _leavesOutStart(walk == TreeWalk::OfParts) {}
 
     void Start(const Node& node) {
+        // Most that are hidden are found so at once, before the climbs to the nodes above.
+        if (!node.IsActiveInHierarchy()) {
+            return;
+        }
+        const Inherited state = InheritedFrom(&node);
+        if (!state.isShown || state.alpha < MinAlpha) {
+            return;
+        }
         const Canvas* canvas = Canvas::Of(node);
         if (canvas == nullptr) {
             return;
@@ -235,7 +243,7 @@ public:
         for (const Node* below = &node; below->Parent() != nullptr && !IsSortedApart(*below); below = below->Parent()) {
             Clip(*below->Parent(), projection, bounds, isClippedAway);
         }
-        Visit(node, InheritedFrom(&node), projection, bounds, isClippedAway);
+        Visit(node, state, projection, bounds, isClippedAway);
     }
 
 private:
