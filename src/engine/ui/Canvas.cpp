@@ -90,7 +90,22 @@ std::optional<Vec3> Canvas::ScreenToWorld(Vec2 screen) const {
 }
 
 Rect Canvas::ToScreen(const Node& node, const Rect& local) const {
-    const auto project = [&](Vec2 point) { return WorldToScreen(node.TransformPoint({point, 0.0f})); };
+    return Projection(*this).ToScreen(node, local);
+}
+
+Canvas::Projection::Projection(const Canvas& canvas)
+    : _canvas(canvas),
+      _isFlat(!canvas.IsWorldSpace()),
+      _scale(_isFlat ? canvas.ScaleFactor() : 1.0f),
+      _middle(ScreenSize() * 0.5f) {}
+
+Rect Canvas::Projection::ToScreen(const Node& node, const Rect& local) const {
+    // As `WorldToScreen` does it.
+    const Mat4& toWorld = node.LocalToWorld();
+    const auto project = [&](Vec2 point) {
+        const Vec3 world(toWorld * Vec4(point, 0.0f, 1.0f));
+        return _isFlat ? Vec2(world) * _scale + _middle : _canvas.WorldToScreen(world);
+    };
     const Vec2 first = project(local.min);
     Rect bounds{first, first};
     for (const Vec2& corner : {Vec2(local.min.x, local.max.y), local.max, Vec2(local.max.x, local.min.y)}) {

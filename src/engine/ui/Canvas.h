@@ -57,6 +57,19 @@ public:
     /// The pixels around a rectangle that is given in the node's own space.
     Rect ToScreen(const Node& node, const Rect& local) const;
 
+    /// `ToScreen` for many nodes of the canvas in a row, which looks up the canvas's scale and the screen once.
+    class Projection {
+    public:
+        explicit Projection(const Canvas& canvas);
+        Rect ToScreen(const Node& node, const Rect& local) const;
+
+    private:
+        const Canvas& _canvas;
+        bool _isFlat;
+        float _scale;
+        Vec2 _middle;
+    };
+
     /// Makes an outermost screen canvas cover the screen. The interface does so every frame.
     void FitScreen();
 

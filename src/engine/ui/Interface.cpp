@@ -214,6 +214,89 @@ Graphic* TargetAt(const Node& node, Vec3 world) {
     return isHit ? graphic : nullptr;
 }
 
+/// Measures a tree as `IsVisible` and `VisibleScreenRect` measure each of its nodes, in one walk down: what each
+/// node takes over from those above it is carried down rather than looked up again.
+class TreeMeasure {
+public:
+    TreeMeasure(TreeWalk walk, std::optional<Rect>& area)
+        : _walk(walk == TreeWalk::OfParts ? TreeWalk::UnderShown : walk),
+          _area(area),
+          _leavesOutStart(walk == TreeWalk::OfParts) {}
+
+    void Start(const Node& node) {
+        // Most that are hidden are found so at once, before the climbs to the nodes above.
+        if (!node.IsActiveInHierarchy()) {
+            return;
+        }
+        const Inherited state = InheritedFrom(&node);
+        if (!state.isShown || state.alpha < MinAlpha) {
+            return;
+        }
+        const Canvas* canvas = Canvas::Of(node);
+        if (canvas == nullptr) {
+            return;
+        }
+        const Canvas::Projection projection(*canvas);
+        // The clip rectangles above, up to a canvas sorted on its own, as `VisibleScreenRect` meets them.
+        Rect bounds{Vec2(0.0f), Vec2(Screen::Size())};
+        bool isClippedAway = false;
+        for (const Node* below = &node; below->Parent() != nullptr && !IsSortedApart(*below); below = below->Parent()) {
+            Clip(*below->Parent(), projection, bounds, isClippedAway);
+        }
+        Visit(node, state, projection, bounds, isClippedAway);
+    }
+
+private:
+    static void Clip(const Node& node, const Canvas::Projection& canvas, Rect& bounds, bool& isClippedAway) {
+        const RectTransform* rect = node.GetRect();
+        if (const ClipRect* clip = rect != nullptr ? IfEnabled(rect->GetParts().clip) : nullptr) {
+            const Rect window = clip->VisibleRect();
+            isClippedAway = isClippedAway || IsEmpty(window);
+            bounds = Intersect(bounds, canvas.ToScreen(clip->GetNode(), window));
+        }
+    }
+
+    void Visit(const Node& node, const Inherited& state, const Canvas::Projection& canvas, Rect bounds,
+               bool isClippedAway) {
+        // Whatever hides the node hides all below it: only a node of no size leaves the nodes below it to be seen.
+        if (!node.IsActiveInHierarchy() || !state.isShown || state.alpha < MinAlpha) {
+            return;
+        }
+        const bool isLeftOut = std::exchange(_leavesOutStart, false);
+        const RectTransform* rect = node.GetRect();
+        Rect visible;
+        if (rect != nullptr && !isClippedAway && !isLeftOut) {
+            visible = Intersect(canvas.ToScreen(node, rect->LocalRect()), bounds);
+        }
+        if (isLeftOut) {
+            // Only its parts count.
+        } else if (!IsEmpty(visible)) {
+            _area = _area ? Rect{glm::min(_area->min, visible.min), glm::max(_area->max, visible.max)} : visible;
+        } else if (_walk == TreeWalk::UnderShown) {
+            return;
+        }
+        Clip(node, canvas, bounds, isClippedAway);
+        for (const Node* child : node.Children()) {
+            const RectTransform* inner = child->GetRect();
+            if (inner != nullptr && inner->GetParts().canvas) {
+                // A canvas of its own measures its tree afresh.
+                TreeMeasure(_walk, _area).Start(*child);
+                continue;
+            }
+            Inherited below = state;
+            below.isShown = state.isShown && !IsSwitchedOff(*child);
+            if (const CanvasGroup* group = inner != nullptr ? IfEnabled(inner->GetParts().group) : nullptr) {
+                below.alpha *= group->Alpha();
+            }
+            Visit(*child, below, canvas, bounds, isClippedAway);
+        }
+    }
+
+    TreeWalk _walk;  ///< Never `OfParts`: the parts are walked as `UnderShown`.
+    std::optional<Rect>& _area;
+    bool _leavesOutStart;
+};
+
 }  // namespace
 
 void UpdateLayout() {
@@ -292,6 +375,12 @@ Rect VisibleScreenRect(const Node& node) {
         }
     }
     return IsEmpty(visible) ? Rect() : visible;
+}
+
+std::optional<Rect> VisibleTreeRect(const Node& node, TreeWalk walk) {
+    std::optional<Rect> area;
+    TreeMeasure(walk, area).Start(node);
+    return area;
 }
 
 void Register(Canvas& canvas) {

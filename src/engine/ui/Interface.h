@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/core/Math.h"
@@ -33,6 +34,15 @@ Node* PressReceiverAt(Vec2 screenPosition);
 bool IsVisible(const Node& node);
 /// The part of the node's screen rectangle that the screen and its clip rectangles leave.
 Rect VisibleScreenRect(const Node& node);
+
+enum class TreeWalk {
+    UnderShown,  ///< Leaves out what lies under a node that does not show.
+    UnderEmpty,  ///< Also looks under a node that shows nothing only for its lack of size, such as an empty holder.
+    OfParts,     ///< Leaves out the node itself, and measures each of its children as `UnderShown` does.
+};
+/// The smallest rectangle around the visible screen rectangles of the node and the nodes below it that are visible,
+/// each as `IsVisible` and `VisibleScreenRect` find it, in one walk down the tree; none when none is visible.
+std::optional<Rect> VisibleTreeRect(const Node& node, TreeWalk walk);
 
 // For `Canvas`.
 void Register(Canvas& canvas);

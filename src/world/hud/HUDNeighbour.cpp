@@ -6,9 +6,11 @@
 namespace Zentoria::ArcadeWorld::ForCharacter {
 
 void HUDNeighbour::SetLift(float pixels) {
+    // At rest it stays where it was put, wherever the camera goes: most signs are never lifted.
+    const bool staysAtRest = pixels == 0.0f && _lift == 0.0f && GetNode().LocalPosition() == _placedAt;
     _lift = pixels;
     const Camera* camera = CameraManager::MainCamera();
-    if (_role != Role::Yielding || camera == nullptr) {
+    if (_role != Role::Yielding || camera == nullptr || staysAtRest) {
         return;
     }
     Node& node = GetNode();
@@ -18,10 +20,12 @@ void HUDNeighbour::SetLift(float pixels) {
     const float perMetre = camera->WorldToScreen(rest + Math::Up).y - camera->WorldToScreen(rest).y;
     const Vec3 raised = rest + Math::Up * (perMetre > 1.0f ? pixels / perMetre : 0.0f);
     node.SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(raised) : raised);
+    _placedAt = node.LocalPosition();
 }
 
 void HUDNeighbour::OnCreate() {
     _restingPosition = GetNode().LocalPosition();
+    _placedAt = _restingPosition;
 }
 
 void HUDNeighbour::OnEnable() {

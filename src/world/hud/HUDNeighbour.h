@@ -36,6 +36,7 @@ private:
 
     static inline std::vector<Ref<HUDNeighbour>> _all;
     Vec3 _restingPosition;  ///< Local.
+    Vec3 _placedAt;         ///< Local, where it was put last.
     float _lift = 0.0f;
     bool _isPlaced = false;
 };

@@ -14,6 +14,15 @@ HUDStack* StackOf(const Node& hud) {
     return hud.ChildCount() > 0 ? hud.Child(0).Get<HUDStack>() : nullptr;
 }
 
+/// As `StackOf`, through the stack that the HUD held before while it still holds it.
+HUDStack* CachedStackOf(const Node& hud, HUDSpacer::CachedStack& cached) {
+    if (cached.hud != &hud || !cached.stack || cached.stack->GetNode().Parent() != &hud ||
+        &hud.Child(0) != &cached.stack->GetNode()) {
+        cached = {&hud, StackOf(hud)};
+    }
+    return cached.stack;
+}
+
 /// How far `rect` must rise to stand clear above `below`; 0 when they do not meet.
 float ClimbOver(const Rect& rect, const Rect& below) {
     return rect.Overlaps(below) ? below.max.y + HUDSpacer::Gap - rect.min.y : 0.0f;
@@ -26,18 +35,7 @@ float Glided(float from, float to, float step) {
 
 /// Of what shows of the node and of all below it, such as a guide arrow put on a button.
 std::optional<Rect> CoveredRect(const Node& node) {
-    std::optional<Rect> area;
-    if (Interface::IsVisible(node)) {
-        area = Interface::VisibleScreenRect(node);
-    }
-    for (const Node* child : node.Children()) {
-        if (child->IsActiveSelf()) {
-            if (const std::optional<Rect> inner = CoveredRect(*child)) {
-                area = area ? Rect{glm::min(area->min, inner->min), glm::max(area->max, inner->max)} : *inner;
-            }
-        }
-    }
-    return area;
+    return Interface::VisibleTreeRect(node, Interface::TreeWalk::UnderEmpty);
 }
 
 Rect Raised(Rect rect, float pixels) {
@@ -91,8 +89,11 @@ void HUDSpacer::PlaceEnemies(const std::optional<Rect>& hunter, float step) {
     if (manager == nullptr || !manager->_tf_enemyHUD_Parent) {
         return;
     }
-    for (const Node* hud : manager->_tf_enemyHUD_Parent->Children()) {
-        HUDStack* stack = StackOf(*hud);
+    const std::span<Node* const> huds = manager->_tf_enemyHUD_Parent->Children();
+    _enemyStacks.resize(huds.size());
+    for (std::size_t index = 0; index < huds.size(); ++index) {
+        const Node* hud = huds[index];
+        HUDStack* stack = CachedStackOf(*hud, _enemyStacks[index]);
         if (stack == nullptr) {
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Zentoria.h"
 #include "runtime/LateOrder.h"
@@ -20,6 +21,12 @@ public:
     /// Canvas units between the points that two HUDs follow beyond which they cannot meet, however they are lifted.
     static constexpr float Reach = 300.0f;
 
+    /// The stack found under an enemy's HUD, which is looked up again only when another node takes the HUD's place.
+    struct CachedStack {
+        const Node* hud = nullptr;
+        Ref<HUDStack> stack;
+    };
+
 private:
     void LateUpdate() override;
 
@@ -28,7 +35,8 @@ private:
     void PlaceEnemies(const std::optional<Rect>& hunter, float step);
     static void PlaceYielding(const std::optional<Rect>& hunter, float step);
 
-    Vec2 _hunterAnchor;  ///< The point that his HUD follows, in canvas units.
+    Vec2 _hunterAnchor;                     ///< The point that his HUD follows, in canvas units.
+    std::vector<CachedStack> _enemyStacks;  ///< Side by side with the HUDs of enemies.
 };
 
 }  // namespace Zentoria::ArcadeWorld::ForCharacter

@@ -5,27 +5,9 @@
 
 namespace Zentoria::ArcadeWorld::ForCharacter {
 
-namespace {
-
-/// Of what shows of the node and below it; a label that an animation grows is larger than its place.
-void Cover(const Node& node, std::optional<Rect>& area) {
-    if (!Interface::IsVisible(node)) {
-        return;
-    }
-    const Rect shown = Interface::VisibleScreenRect(node);
-    area = area ? Rect{glm::min(area->min, shown.min), glm::max(area->max, shown.max)} : shown;
-    for (const Node* child : node.Children()) {
-        Cover(*child, area);
-    }
-}
-
-}  // namespace
-
 std::optional<Rect> HUDStack::RestingRect() const {
-    std::optional<Rect> area;
-    for (const Node* part : GetNode().Children()) {
-        Cover(*part, area);
-    }
+    // Of what shows of each part and below it; a label that an animation grows is larger than its place.
+    std::optional<Rect> area = Interface::VisibleTreeRect(GetNode(), Interface::TreeWalk::OfParts);
     if (area) {
         area->min.y -= _lift;
         area->max.y -= _lift;

@@ -1,8 +1,12 @@
 #include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
 #include "engine/render/RenderFrame.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClipRect.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/InterfaceTest.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RawImage.h"
@@ -218,6 +222,75 @@ TEST_F(InterfaceDrawingTest, WhatCannotBeSeenAddsNoTriangles) {
     EXPECT_TRUE(isDrawn());
     image.GetRect().SetAnchoredPosition({500, 0});
     EXPECT_FALSE(isDrawn());
+}
+
+/// What the one walk must agree with: the nodes that `IsVisible` finds, each with its `VisibleScreenRect`.
+std::optional<Rect> EachVisibleNode(const Node& node, Interface::TreeWalk walk) {
+    std::optional<Rect> area;
+    const bool isVisible = Interface::IsVisible(node);
+    if (isVisible) {
+        area = Interface::VisibleScreenRect(node);
+    }
+    if (isVisible || walk == Interface::TreeWalk::UnderEmpty) {
+        for (const Node* child : node.Children()) {
+            if (const std::optional<Rect> inner = EachVisibleNode(*child, walk)) {
+                area = area ? Rect{glm::min(area->min, inner->min), glm::max(area->max, inner->max)} : *inner;
+            }
+        }
+    }
+    return area;
+}
+
+TEST_F(InterfaceDrawingTest, ATreeShowsWhatEachOfItsVisibleNodesShows) {
+    using enum Interface::TreeWalk;
+    auto& holder = Add(_canvas, {0, 0}, {-100, 0});  // Of no size, as the holder of a label.
+    auto& label = Add<Image>(holder.GetNode(), {80, 30}, {0, 50});
+    auto& clip = Add<ClipRect>(holder.GetNode(), {100, 100}, {100, 0});
+    auto& clipped = Add<Image>(clip.GetNode(), {100, 40}, {40, 0});
+    auto& group = Add<CanvasGroup>(clip.GetNode(), {20, 20});
+    Add<Image>(group.GetNode(), {300, 10});
+    auto& sorted = Add(holder.GetNode(), {10, 10}, {0, -300});
+    sorted.GetNode().Add<Canvas>().SetOverridesSorting(true);
+    Add<Image>(sorted.GetNode(), {30, 30});
+
+    EXPECT_FALSE(Interface::VisibleTreeRect(holder.GetNode(), UnderShown)) << "The holder itself shows nothing";
+    EXPECT_TRUE(Interface::VisibleTreeRect(holder.GetNode(), UnderEmpty));
+
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [&] { group.SetAlpha(0.0f); },
+        [&] { clip.SetPadding({.left = 30}); },
+        [&] { clipped.GetNode().SetLocalScale(Vec3(0.0f, 1.0f, 1.0f)); },
+        [&] {
+            label.GetRect().SetAnchoredPosition({-400, 50});
+        },                                        // Off the screen.
+        [&] { clip.SetPadding({.left = 100}); },  // Nothing is left inside it.
+        [&] { sorted.GetNode().SetActive(false); },
+    };
+    for (std::size_t step = 0; step < changes.size(); ++step) {
+        changes[step]();
+        for (const Interface::TreeWalk walk : {UnderShown, UnderEmpty}) {
+            const std::optional<Rect> walked = Interface::VisibleTreeRect(holder.GetNode(), walk);
+            const std::optional<Rect> expected = EachVisibleNode(holder.GetNode(), walk);
+            ASSERT_EQ(walked.has_value(), expected.has_value()) << step;
+            if (expected) {
+                EXPECT_EQ(walked->min, expected->min) << step;
+                EXPECT_EQ(walked->max, expected->max) << step;
+            }
+        }
+        std::optional<Rect> parts;
+        for (const Node* part : holder.GetNode().Children()) {
+            if (const std::optional<Rect> shown = EachVisibleNode(*part, UnderShown)) {
+                parts = parts ? Rect{glm::min(parts->min, shown->min), glm::max(parts->max, shown->max)} : *shown;
+            }
+        }
+        const std::optional<Rect> walked = Interface::VisibleTreeRect(holder.GetNode(), OfParts);
+        ASSERT_EQ(walked.has_value(), parts.has_value()) << step;
+        if (parts) {
+            EXPECT_EQ(walked->min, parts->min) << step;
+            EXPECT_EQ(walked->max, parts->max) << step;
+        }
+    }
 }
 
 TEST_F(InterfaceDrawingTest, AMeshHookThatFailsBlanksOnlyItsOwnGraphic) {
