@@ -40,7 +40,8 @@ constexpr auto NumberStyles = std::to_array<NumberStyle>({
 });
 
 // A number lands large, settles, then keeps shrinking and paling while it rises, so a fresh number on top of an older
-// one is the larger and brighter of the two, and numbers of neighbouring units part as they go.
+// one is the larger and brighter of the two, and numbers of neighbouring units part as they go. The chip pales with its
+// figure as one group, which the drawing tints as it goes, rather than building the chip anew for each shade.
 AnimatorControllerPtr NumberAnimator(const NumberStyle& style) {
     AnimationClip pop(0.5f);
     pop.Grow("Number", {{0, 0.7f}, {0.05f, style.punch, Ease::Out}, {0.15f, 1}, {0.36f, 0.82f}, {0.5f, 0.4f, Ease::In}})
@@ -58,6 +59,7 @@ void BuildNumber(Node& root, const NumberStyle& style, const AnimatorControllerP
     font._canvasGroup = kit::Place(root).Size(0).Grouped(0);
     const auto chip = kit::Picture(root, kit::skin::Chip(style.color.Shaded(ChipRim)))
                           .Named("Number")
+                          .Grouped()
                           .AsRow()
                           .Pad(ChipPadding)
                           .HugWidth()
