@@ -1,3 +1,5 @@
+#include <map>
+
 #include "battle/numbers/DmgFont.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
@@ -5,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "play/PlayTest.h"
 #include "world/hud/EnemyHUDCanvas.h"
+#include "world/hud/HUDStack.h"
 #include "world/hud/HpBar.h"
 #include "world/hud/PlayerHUDCanvas.h"
 
@@ -88,6 +91,32 @@ TEST_F(HunterLabelTest, ItKeepsClearOfButtonsSignsAndOtherHUDs) {
     EXPECT_THAT(TextsUnderHunterLabel(3.0), testing::IsEmpty()) << "in the fight";
     ASSERT_TRUE(RunUntil([this] { return Shows("下个首领"); }, 60.0));
     EXPECT_THAT(TextsUnderHunterLabel(1.0), testing::IsEmpty()) << "under the countdown";
+}
+
+// The hunter's HUD is kept clear only of those whose points are below its top: no part may reach below its point.
+TEST_F(HudLayersTest, TheHUDsOfEnemiesStandOnTheirPoints) {
+    Launch();
+    std::map<std::string, int> shown;
+    const auto fight = [&](int quest, std::string_view spawn) {
+        Do(fmt::format("play quest {}", quest));
+        Do(fmt::format("walk {}", spawn));
+        for (int frame = 0; frame < 240; frame += 4) {
+            for (const EnemyHUDCanvas* hud : Scenes::FindAll<EnemyHUDCanvas>()) {
+                const Node& node = hud->GetNode();
+                const HUDStack* stack = node.GetInChildren<HUDStack>();
+                ASSERT_NE(stack, nullptr) << node.Path();
+                if (const std::optional<Rect> resting = stack->RestingRect()) {
+                    EXPECT_GE(resting->min.y, Canvas::Of(node)->ToScreen(node, {}).min.y) << node.Path();
+                    ++shown[node.Name()];
+                }
+            }
+            Game().RunFrames(4);
+        }
+    };
+    fight(3, "CH1_Spawn_Slime_2");
+    fight(24, "CH1_Spawn_Slime_Elite");
+    EXPECT_GT(shown["EnemyHUDCanvas"], 0) << "no slime's HUD showed";
+    EXPECT_GT(shown["EnemyHUDCanvas_Elite"], 0) << "the elite's HUD never showed";
 }
 
 TEST_F(HudLayersTest, ABossesNumbersRiseBehindItsLevelAndRewards) {

@@ -100,16 +100,22 @@ Canvas::Projection::Projection(const Canvas& canvas)
       _middle(ScreenSize() * 0.5f) {}
 
 Rect Canvas::Projection::ToScreen(const Node& node, const Rect& local) const {
-    // As `WorldToScreen` does it.
     const Mat4& toWorld = node.LocalToWorld();
-    const auto project = [&](Vec2 point) {
-        const Vec3 world(toWorld * Vec4(point, 0.0f, 1.0f));
-        return _isFlat ? Vec2(world) * _scale + _middle : _canvas.WorldToScreen(world);
-    };
-    const Vec2 first = project(local.min);
+    if (_isFlat) {
+        // A rectangle of the plane stays in the plane: its middle goes where the matrix takes it, and each of its
+        // sides spans as much of each screen axis as the side's column of the matrix gives.
+        const Vec2 across(toWorld[0]);
+        const Vec2 up(toWorld[1]);
+        const Vec2 center = local.Center();
+        const Vec2 middle = (across * center.x + up * center.y + Vec2(toWorld[3])) * _scale + _middle;
+        const Vec2 half = (glm::abs(across) * local.Width() + glm::abs(up) * local.Height()) * (0.5f * _scale);
+        return {middle - half, middle + half};
+    }
+    // As `WorldToScreen` does it.
+    const Vec2 first = _canvas.WorldToScreen(node.TransformPoint({local.min, 0.0f}));
     Rect bounds{first, first};
     for (const Vec2& corner : {Vec2(local.min.x, local.max.y), local.max, Vec2(local.max.x, local.min.y)}) {
-        const Vec2 pixel = project(corner);
+        const Vec2 pixel = _canvas.WorldToScreen(node.TransformPoint({corner, 0.0f}));
         bounds = {glm::min(bounds.min, pixel), glm::max(bounds.max, pixel)};
     }
     return bounds;

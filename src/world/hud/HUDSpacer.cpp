@@ -1,6 +1,7 @@
 #include "world/hud/HUDSpacer.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "world/hud/CharacterHUDManager.h"
 #include "world/hud/HUDNeighbour.h"
@@ -91,14 +92,21 @@ void HUDSpacer::PlaceEnemies(const std::optional<Rect>& hunter, float step) {
     }
     const std::span<Node* const> huds = manager->_tf_enemyHUD_Parent->Children();
     _enemyStacks.resize(huds.size());
+    const Canvas* canvas = Canvas::Of(*manager->_tf_enemyHUD_Parent);
+    if (canvas == nullptr) {
+        return;
+    }
+    const Canvas::Projection projection(*canvas);
     for (std::size_t index = 0; index < huds.size(); ++index) {
         const Node* hud = huds[index];
         HUDStack* stack = CachedStackOf(*hud, _enemyStacks[index]);
         if (stack == nullptr) {
             continue;
         }
-        // Most are far from him, or parked far off the screen: those only settle.
-        if (!hunter || Math::Distance(Vec2(hud->Position()), _hunterAnchor) > Reach) {
+        // Most are far from him, or parked far off the screen, or stand above his HUD, which their parts, standing
+        // on their points, cannot then reach down to: those only settle.
+        if (!hunter || Math::Distance(Vec2(hud->Position()), _hunterAnchor) > Reach ||
+            projection.ToScreen(*hud, {}).min.y > hunter->max.y) {
             stack->SetLift(Glided(stack->Lift(), 0.0f, step));
             continue;
         }

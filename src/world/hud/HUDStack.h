@@ -6,7 +6,8 @@
 
 namespace Zentoria::ArcadeWorld::ForCharacter {
 
-/// The parts of a unit's HUD, which `HUDSpacer` may lift off the point that the HUD follows.
+/// The parts of a unit's HUD, which `HUDSpacer` may lift off the point that the HUD follows. They stand on that point:
+/// at rest none reaches below it, which lets the spacer pass over the HUDs whose points are above the hunter's HUD.
 class HUDStack final : public Component {
 public:
     /// Where its shown parts would be on the screen without the lift; none when no part shows.
