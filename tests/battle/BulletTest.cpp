@@ -11,6 +11,8 @@
 #include "drive/AllocationCounter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "runtime/TimeManager.h"
 #include "runtime/camera/CameraManager.h"
@@ -253,6 +255,40 @@ TEST_F(BulletTest, ANewerNumberDrawsOverTheOlderOnesOfItsStyle) {
         }
     }
     EXPECT_EQ(drawn, "1234");
+}
+
+/// How opaque the graphic is drawn: its own colour through the groups above it.
+float ShownAlpha(const Graphic& graphic) {
+    float alpha = graphic.GetColor().a;
+    for (const Node* node = &graphic.GetNode(); node != nullptr; node = node->Parent()) {
+        if (const CanvasGroup* group = node->Get<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
+            alpha *= group->Alpha();
+        }
+    }
+    return alpha;
+}
+
+TEST_F(BulletTest, ANumberPalesWithItsChipAsItRises) {
+    DmgFontManager::CreateDmgFont(Dummy(3.0f), 42, false, false);
+    Frame();
+    const auto shown = [] {
+        for (const DmgFont* font : DmgFontManager::Instance()->GetNode().GetAllInChildren<DmgFont>()) {
+            if (font->IsVisible()) {
+                const Text& figure = *font->_TXT_Dmg;
+                const Graphic& chip = *figure.GetNode().Parent()->Get<Graphic>();
+                return std::pair(ShownAlpha(figure), ShownAlpha(chip));
+            }
+        }
+        ADD_FAILURE() << "the number is gone";
+        return std::pair(0.0f, 0.0f);
+    };
+    const auto [freshFigure, freshChip] = shown();
+    EXPECT_GT(freshFigure, 0.9f);
+    EXPECT_GT(freshChip, 0.9f);
+    Wait(0.4);
+    const auto [oldFigure, oldChip] = shown();
+    EXPECT_LT(oldFigure, 0.6f) << "the figure stays bright on its fading chip";
+    EXPECT_NEAR(oldFigure, oldChip, 0.01f);
 }
 
 TEST_F(BulletTest, TargetsAreSharedOutAndFreedAfterASecond) {
