@@ -30,12 +30,26 @@ bool CanPay(const AbilityLevelUpCostInfo& row) {
            (row.Cost3_Type == NoCost || has(row.Cost3_Type_Enum, row.Cost3_Amount));
 }
 
-/// Every training raises a level by one from the starting level and is counted with the level it reached, so a level
-/// proves its trainings. A save may lack some that a kill took from the counts and not from the level.
-void RepairTrainingCounts(const OrderedMap<E_AbilityType, int>& levels) {
+}  // namespace
+
+bool AbilityManager::Init() {
+    if (!_isInit) {
+        _saveData = SaveDataManager::GetData<SaveData_Ability>();
+        _isInit = _saveData != nullptr;
+    }
+    if (!_isInit) {
+        Log::Warning("[AbilityInfo - OnInit] ManagedData is null !");
+    }
+    return _isInit;
+}
+
+void AbilityManager::RepairTrainingCounts() {
+    if (!_saveData) {
+        return;  // Init has said so.
+    }
     using enum E_GlobalEventType;
     std::int64_t allTrainings = 0;
-    for (const auto& [type, level] : levels) {
+    for (const auto& [type, level] : _saveData->AbilityLevelDict) {
         if (type == E_AbilityType::None) {
             continue;
         }
@@ -48,22 +62,6 @@ void RepairTrainingCounts(const OrderedMap<E_AbilityType, int>& levels) {
         allTrainings += trainings;
     }
     GlobalEventManager::RepairEventCount(Upgrade, allTrainings);
-}
-
-}  // namespace
-
-bool AbilityManager::Init() {
-    if (!_isInit) {
-        _saveData = SaveDataManager::GetData<SaveData_Ability>();
-        _isInit = _saveData != nullptr;
-        if (_isInit) {
-            RepairTrainingCounts(_saveData->AbilityLevelDict);
-        }
-    }
-    if (!_isInit) {
-        Log::Warning("[AbilityInfo - OnInit] ManagedData is null !");
-    }
-    return _isInit;
 }
 
 void AbilityManager::Release() {

@@ -20,6 +20,10 @@ public:
     static bool Init();
     static void Release();
     static bool IsInit() { return _isInit; }
+    /// Every training raises a level by one from the starting level and is counted with the level it reached, so the
+    /// levels prove their trainings. A save may lack some that a kill took from the counts and not from the levels.
+    /// Run once the quests have loaded, so that an active quest that counts the trainings hears of them.
+    static void RepairTrainingCounts();
 
     /// Null, with an error line, before `Init`.
     static const OrderedMap<E_AbilityType, int>* GetAllAbilityLevel();

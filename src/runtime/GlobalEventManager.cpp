@@ -52,8 +52,8 @@ std::int64_t GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType eve
 }
 
 void GlobalEventManager::RepairEventCount(E_GlobalEventType eventType, std::int64_t proven, int eventParam) {
-    if (const std::int64_t count = GetEventAccumulativeCount(eventType, eventParam); count < proven) {
-        AddEventCount(eventType, proven - count, eventParam);
+    if (GetEventAccumulativeCount(eventType, eventParam) < proven) {
+        Raise(eventType, eventParam, 0, proven);
     }
 }
 

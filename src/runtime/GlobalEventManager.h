@@ -49,10 +49,11 @@ public:
     static void AddEventCount(E_GlobalEventType eventType, std::int64_t count = 1, int eventParam = 0);
     static void SetEventCount(E_GlobalEventType eventType, std::int64_t count, int eventParam = 0);
     static std::int64_t GetEventAccumulativeCount(E_GlobalEventType eventType, int eventParam = 0);
-    /// For a count that the save's own records prove, such as the trainings that a level took: adds what it lacks of
-    /// `proven`, and leaves it when it has as much. Saves written before counts were saved at once may lack steps that
-    /// a kill took from the count and not from the level; a quest that counts the step would wait for one that may
-    /// never come again.
+    /// For a count that the save's own records prove, such as the trainings that a level took: raises it to `proven`,
+    /// and leaves it when it has as much. Saves written before counts were saved at once may lack steps that a kill
+    /// took from the count and not from the level; a quest that counts the step would wait for one that may never come
+    /// again. The event reports no increase, since nothing was done now: a quest that accumulates reads the repaired
+    /// total, and one that counts from its receipt gains nothing.
     static void RepairEventCount(E_GlobalEventType eventType, std::int64_t proven, int eventParam = 0);
 
     /// Listeners hear of an event after the quests.

@@ -105,6 +105,8 @@ void ProgramLoader::InitSingletons() {
 
     OnBoardingManager::Init();
     QuestManager::Init();
+    // The counts that the saved records prove are repaired once the quests are there to hear of them.
+    AbilityManager::RepairTrainingCounts();
     QuestViewManager::Init();
     UserCurrencyManager::Init();
     WeaponManager::Init();

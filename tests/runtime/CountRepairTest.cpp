@@ -1,5 +1,6 @@
 #include "battle/AbilityManager.h"
 #include "gear/GearTest.h"
+#include "meta/quests/QuestInstance.h"
 #include "runtime/GlobalEventManager.h"
 
 namespace Zentoria {
@@ -37,8 +38,9 @@ TEST_F(CountRepairTest, ALoadRaisesTheCountsThatTheLevelsProveAndNoOthers) {
         {Build_SpecificBuilding_LevelUp, SmithyId, 2, 3},
         // The bonfire and the chest house installed.
         {E_GlobalEventType::Build, 0, 1, 2},
-        // No record proves these: the level reached is that of the weapon levelled last.
-        {Weapon_Level_Reached, 0, 3, 3},
+        // The weapon at 5 proves that level reached, whichever weapon was levelled last.
+        {Weapon_Level_Reached, 0, 3, 5},
+        // No record proves these.
         {Weapon_Get, 0, 0, 0},
         {Smithy_Gacha, 0, 0, 0},
     };
@@ -62,6 +64,41 @@ TEST_F(CountRepairTest, ALoadRaisesTheCountsThatTheLevelsProveAndNoOthers) {
         EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(count.type, count.param), count.loaded)
             << Enum::ToString(count.type) << " " << count.param;
     }
+}
+
+// A repair restores what was done before: only a quest that counts from the start of the game may gain by it.
+TEST_F(CountRepairTest, AQuestThatCountsFromItsReceiptGainsNothingFromARepair) {
+    constexpr int healthQuest = 20;
+    Launch();
+    const auto quest = [](bool accumulates) {
+        QuestData row = *QuestData::Get(healthQuest);
+        row.Accumulate = accumulates;
+        row.Condition_Value = 10;
+        return row;
+    };
+    const QuestData fromStart = quest(true);
+    const QuestData fromReceipt = quest(false);
+    // Two trainings since it was received.
+    const auto accumulating = std::make_shared<QuestInstance>(fromStart, 2);
+    const auto sinceReceipt = std::make_shared<QuestInstance>(fromReceipt, 2);
+    // Told of the trainings as the quest manager tells the active quests.
+    const GlobalEventManager::ListenerEvent::Listener tell = [&](E_GlobalEventType type, const IEventParam& param) {
+        accumulating->OnUpdateEventCount(type, param);
+        sinceReceipt->OnUpdateEventCount(type, param);
+    };
+    GlobalEventManager::RegistListener_TypeFilter(Upgrade, tell);
+
+    // Health at 5 with none of its trainings counted, as a kill could leave it.
+    AbilityManager::SetAbilityLevel(E_AbilityType::Hp, 5);
+    AbilityManager::RepairTrainingCounts();
+    EXPECT_EQ(GlobalEventManager::GetEventAccumulativeCount(Upgrade, Enum::ToInt(E_AbilityType::Hp)), 5);
+    EXPECT_EQ(accumulating->Progression(), 5);
+    EXPECT_EQ(sinceReceipt->Progression(), 2);
+
+    AbilityManager::IncreaseAbilityLevel(E_AbilityType::Hp);
+    EXPECT_EQ(accumulating->Progression(), 6);
+    EXPECT_EQ(sinceReceipt->Progression(), 3) << "a training that is done now counts";
+    GlobalEventManager::UnregistListener_TypeFilter(Upgrade, tell);
 }
 
 TEST_F(CountRepairTest, ANewGameHasNothingToRepair) {

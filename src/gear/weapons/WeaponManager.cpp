@@ -82,23 +82,26 @@ bool WeaponManager::Init() {
     _isInit = true;
     // The slots that are open prove the count that the slot quests wait for. A save may have it short, where a kill
     // took the count and not the slot.
-    if (GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::UnlockWeaponSlot) < UnlockedSlotCount()) {
-        GlobalEventManager::SetEventCount(E_GlobalEventType::UnlockWeaponSlot, UnlockedSlotCount());
-    }
+    GlobalEventManager::RepairEventCount(E_GlobalEventType::UnlockWeaponSlot, UnlockedSlotCount());
     RepairLevelUpCounts();
     OnFinishInit();
     return true;
 }
 
 // A weapon comes at level 1 and rises a level at a time, and an exchange of levels keeps them, so the levels held prove
-// at least as many level-ups. A save may lack some that a kill took from the count and not from the weapons. The level
-// reached is that of the weapon levelled last, which no record keeps.
+// at least as many level-ups, and a weapon held above level 1 proves that its level was reached, whichever weapon was
+// levelled last. A save may lack some that a kill took from the counts and not from the weapons.
 void WeaponManager::RepairLevelUpCounts() {
     std::int64_t levelUps = 0;
+    int highest = 1;
     for (const auto& [uniqueId, weapon] : OwnList()) {
         levelUps += std::max(weapon->Level(), 1) - 1;
+        highest = std::max(highest, weapon->Level());
     }
     GlobalEventManager::RepairEventCount(E_GlobalEventType::Weapon_LevelUp, levelUps);
+    if (highest > 1) {
+        GlobalEventManager::RepairEventCount(E_GlobalEventType::Weapon_Level_Reached, highest);
+    }
 }
 
 void WeaponManager::Release() {

@@ -145,7 +145,7 @@ private:
     static bool TryBuyLevel(WeaponStatus& weapon);
     static void AnnounceUpgrade(const WeaponStatus& weapon);
     static void AnnounceLevel(const WeaponStatus& weapon);
-    /// The counts of level-ups, to what the levels held prove.
+    /// The counts of level-ups and the level reached, to what the levels held prove.
     static void RepairLevelUpCounts();
 
     static inline bool _isInit = false;

@@ -45,8 +45,8 @@ void ReplaceNature(Node& area, std::string_view naturePrefabName) {
 /// The dagger is counted a moment after it is taken, and the last run may have ended in between.
 void CountTakenDagger() {
     constexpr E_GlobalEventType taken = E_GlobalEventType::Guide_AcquireTutoDagger;
-    if (OnBoardingManager::IsDaggerEat() && GlobalEventManager::GetEventAccumulativeCount(taken) == 0) {
-        GlobalEventManager::AddEventCount(taken);
+    if (OnBoardingManager::IsDaggerEat()) {
+        GlobalEventManager::RepairEventCount(taken, 1);
     }
 }
 
@@ -55,10 +55,10 @@ void CountStandingBuildings(const World& world) {
     constexpr E_GlobalEventType built = E_GlobalEventType::Build_SpecificBuilding;
     std::int64_t standing = 0;
     for (const Ref<BuildingBase>& building : world.Buildings()) {
-        if (building->IsInstalled() && GlobalEventManager::GetEventAccumulativeCount(built, building->_id) == 0) {
-            GlobalEventManager::AddEventCount(built, 1, building->_id);
+        if (building->IsInstalled()) {
+            GlobalEventManager::RepairEventCount(built, 1, building->_id);
+            ++standing;
         }
-        standing += building->IsInstalled() ? 1 : 0;
     }
     GlobalEventManager::RepairEventCount(E_GlobalEventType::Build, standing);
 }
