@@ -24,6 +24,7 @@ constexpr Style EnemyStyle{Tone::Danger, {72.0f, 16.0f}, kit::font::Small};
 constexpr Style EliteStyle{Tone::Danger, {150.0f, 22.0f}, kit::font::Normal};
 
 constexpr int DropKinds = 3;
+constexpr float DropIconSide = 24.0f;
 constexpr float LineHeight = 28.0f;
 constexpr float Lift = 8.0f;  // Seen from above, a head reaches higher on the screen than its top.
 
@@ -65,9 +66,11 @@ void BuildEnemyHUD(Node& root, const Style& style, float dropListHeight) {
     auto& list = row.Add<StackableItemListView>();
     list._canvasGroup = row;
     for (int kind = 0; kind < DropKinds; ++kind) {
-        const auto entry = kit::Row(row, 1.0f).Named("Drop");
+        // An entry that first shows keeps the size that it was made with until the layout comes to it, a frame later:
+        // made as large as its icon, it stays above the point that the HUD stands on.
+        const auto entry = kit::Row(row, 1.0f).Named("Drop").Size(DropIconSide).HugWidth().HugHeight();
         auto& element = entry.Add<StackableItemListElement>();
-        element.IMG_Icon = kit::Icon(entry, {}, 24.0f);
+        element.IMG_Icon = kit::Icon(entry, {}, DropIconSide);
         element.TMP_Amount = kit::Label(entry, {}, kit::font::Smallest);
         list._elementList.emplace_back(element);
     }

@@ -104,14 +104,16 @@ void HUDSpacer::PlaceEnemies(const std::optional<Rect>& hunter, float step) {
             continue;
         }
         // Most are far from him, or parked far off the screen, or stand above his HUD, which their parts, standing
-        // on their points, cannot then reach down to: those only settle.
-        if (!hunter || Math::Distance(Vec2(hud->Position()), _hunterAnchor) > Reach ||
-            projection.ToScreen(*hud, {}).min.y > hunter->max.y) {
-            stack->SetLift(Glided(stack->Lift(), 0.0f, step));
+        // on their points, cannot then reach down to. Those at rest stay there unmeasured, and count as not placed:
+        // from rest a HUD rises at once whether it showed before or not.
+        const bool canMeet = hunter && Math::Distance(Vec2(hud->Position()), _hunterAnchor) <= Reach &&
+                             projection.ToScreen(*hud, {}).min.y <= hunter->max.y;
+        if (!canMeet && stack->Lift() == 0.0f) {
+            stack->SetPlaced(false);
             continue;
         }
         const std::optional<Rect> resting = stack->RestingRect();
-        const float lift = resting ? ClimbOver(*resting, *hunter) : 0.0f;
+        const float lift = resting && canMeet ? ClimbOver(*resting, *hunter) : 0.0f;
         stack->SetLift(resting && stack->IsPlaced() ? Glided(stack->Lift(), lift, step) : lift);
         stack->SetPlaced(resting.has_value());
     }
