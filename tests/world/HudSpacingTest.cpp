@@ -46,23 +46,39 @@ private:
         const CharacterHUDManager* manager = CharacterHUDManager::Instance();
         Placements<HUDStack> stacks;
         const std::optional<Rect> hunter = PlaceHunter(*manager->_tf_playerHUD_Parent, step, stacks);
+        const bool isEnemyLifted = PlaceEnemies(*manager->_tf_enemyHUD_Parent, hunter, step, stacks);
+        const bool isSignLifted = PlaceSigns(hunter, step);
+        liftedFrames += isEnemyLifted || isSignLifted ? 1 : 0;
+        _stacks = std::move(stacks);
+    }
+
+    /// Also checks that none reaches below its point. Whether any stands lifted.
+    bool PlaceEnemies(const Node& huds, const std::optional<Rect>& hunter, float step, Placements<HUDStack>& stacks) {
         bool isAnyLifted = false;
-        for (const Node* hud : manager->_tf_enemyHUD_Parent->Children()) {
-            if (HUDStack* stack = StackOf(*hud)) {
-                const std::optional<Rect> resting = stack->RestingRect();
-                if (const float below = resting ? Canvas::Of(*hud)->ToScreen(*hud, {}).min.y - resting->min.y : 0.0f;
-                    below > Tolerance) {
-                    mismatches.push_back(fmt::format("frame {}: the HUD {} reaches {:.2f} px below its point",
-                                                     comparedFrames, stack->GetNode().Path(), below));
-                }
-                const float lift = resting && hunter ? ClimbOver(*resting, *hunter) : 0.0f;
-                Placement placement = Before(_stacks, *stack);
-                placement.lift = resting && placement.isPlaced ? Glided(placement.lift, lift, step) : lift;
-                placement.isPlaced = resting.has_value();
-                isAnyLifted = isAnyLifted || placement.lift > 0.0f;
-                stacks.emplace_back(*stack, placement);
+        for (const Node* hud : huds.Children()) {
+            HUDStack* stack = StackOf(*hud);
+            if (stack == nullptr) {
+                continue;
             }
+            const std::optional<Rect> resting = stack->RestingRect();
+            if (const float below = resting ? Canvas::Of(*hud)->ToScreen(*hud, {}).min.y - resting->min.y : 0.0f;
+                below > Tolerance) {
+                mismatches.push_back(fmt::format("frame {}: the HUD {} reaches {:.2f} px below its point",
+                                                 comparedFrames, stack->GetNode().Path(), below));
+            }
+            const float lift = resting && hunter ? ClimbOver(*resting, *hunter) : 0.0f;
+            Placement placement = Before(_stacks, *stack);
+            placement.lift = resting && placement.isPlaced ? Glided(placement.lift, lift, step) : lift;
+            placement.isPlaced = resting.has_value();
+            isAnyLifted = isAnyLifted || placement.lift > 0.0f;
+            stacks.emplace_back(*stack, placement);
         }
+        return isAnyLifted;
+    }
+
+    /// Whether any stands lifted.
+    bool PlaceSigns(const std::optional<Rect>& hunter, float step) {
+        bool isAnyLifted = false;
         Placements<HUDNeighbour> signs;
         for (const Ref<HUDNeighbour>& sign : HUDNeighbour::All()) {
             if (sign && sign->_role == HUDNeighbour::Role::Yielding) {
@@ -75,9 +91,8 @@ private:
                 signs.emplace_back(*sign, placement);
             }
         }
-        liftedFrames += isAnyLifted ? 1 : 0;
-        _stacks = std::move(stacks);
         _signs = std::move(signs);
+        return isAnyLifted;
     }
 
     std::optional<Rect> PlaceHunter(const Node& huds, float step, Placements<HUDStack>& stacks) const {
