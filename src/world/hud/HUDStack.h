@@ -16,7 +16,8 @@ public:
     /// In pixels of the screen.
     float Lift() const { return _lift; }
     void SetLift(float pixels);
-    /// Whether it showed in the frame before, so that it glides rather than jumps.
+    /// Whether it showed when it was placed in the frame before, so that it glides rather than jumps. One that was
+    /// passed over at rest is not placed: from rest it rises at once either way.
     bool IsPlaced() const { return _isPlaced; }
     void SetPlaced(bool placed) { _isPlaced = placed; }
 
