@@ -2,7 +2,9 @@
 
 #include "battle/BattleManager.h"
 #include "content/world/Layout.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "play/PlayTest.h"
@@ -10,6 +12,7 @@
 #include "world/characters/enemies/Enemy.h"
 #include "world/characters/player/Player.h"
 #include "world/hud/CharacterHUDManager.h"
+#include "world/hud/EnemyHUDCanvas.h"
 #include "world/hud/HUDNeighbour.h"
 #include "world/hud/HUDSpacer.h"
 #include "world/hud/HUDStack.h"
@@ -24,19 +27,61 @@ struct Placement {
 };
 
 /// Places every HUD and sign as the spacer would if it measured each of them every frame, and checks, a frame later,
-/// that the spacer put them there. It runs just before the spacer, so that both see the same frame.
+/// that the spacer put them there. It runs just before the spacer, so that both see the same frame. Once the frame
+/// has been laid out, it also checks that each HUD measured no taller than the layout made it: a part that the layout
+/// had yet to size would have lifted HUDs that meet nothing.
 class ReferenceSpacing final : public BehaviourBase {
 public:
     static constexpr int LateUpdateOrder = LateOrder::Spacing - 1;
-    static constexpr float Tolerance = 0.01f;  ///< Pixels.
+    static constexpr float Tolerance = 0.01f;       ///< Pixels.
+    static constexpr float LayoutTolerance = 1.0f;  ///< Pixels.
 
     std::vector<std::string> mismatches;
     int comparedFrames = 0;
-    int liftedFrames = 0;  ///< Frames in which some enemy's HUD or sign stood lifted.
+    int liftedFrames = 0;     ///< Frames in which some enemy's HUD or sign stood lifted.
+    int dropsShown = 0;       ///< Times that an enemy's HUD began to show its drops.
+    int firstDropsShown = 0;  ///< Of those, the first of each HUD while it was watched: a HUD new from its pool.
+    int liftedHidden = 0;     ///< Times that an enemy's HUD hid while it stood lifted.
 
 private:
     template <class T>
     using Placements = std::vector<std::pair<Ref<T>, Placement>>;
+
+    void OnCreate() override { Application::OnDraw() += {this, &ReferenceSpacing::CompareWithLayout}; }
+    void OnDestroy() override { Application::OnDraw() -= {this, &ReferenceSpacing::CompareWithLayout}; }
+
+    void CompareWithLayout() {
+        for (const auto& [stack, measured, lift, number] : _measured) {
+            const std::optional<Rect> laidOut = stack ? stack->RestingRect() : std::nullopt;
+            // How much of a HUD the edge of the screen cuts off changes with its lift, which the spacer has moved
+            // since: those are left out.
+            if (laidOut && !IsCut(Raised(measured, lift)) && !IsCut(Raised(*laidOut, stack->Lift())) &&
+                measured.Height() > laidOut->Height() + LayoutTolerance) {
+                mismatches.push_back(fmt::format(
+                    "frame {}: the HUD {} (number {}) measures {:.2f} px tall, and is laid "
+                    "out {:.2f}",
+                    comparedFrames, stack->GetNode().Parent()->Path(), number, measured.Height(), laidOut->Height()));
+            }
+        }
+        _measured.clear();
+    }
+
+    /// Counts the drops that an enemy's HUD begins to show.
+    void NoteDrops(const Node& hud) {
+        const EnemyHUDCanvas* canvas = hud.Get<EnemyHUDCanvas>();
+        const bool isShown = canvas != nullptr && canvas->_dropItemList->Visible();
+        const auto seen = std::ranges::find(_showingDrops, &hud);
+        if (isShown && seen == _showingDrops.end()) {
+            ++dropsShown;
+            if (std::ranges::find(_showedDrops, &hud) == _showedDrops.end()) {
+                ++firstDropsShown;
+                _showedDrops.push_back(&hud);
+            }
+            _showingDrops.push_back(&hud);
+        } else if (!isShown && seen != _showingDrops.end()) {
+            _showingDrops.erase(seen);
+        }
+    }
 
     void LateUpdate() override {
         Compare(_stacks, "HUD");
@@ -55,7 +100,8 @@ private:
     /// Also checks that none reaches below its point. Whether any stands lifted.
     bool PlaceEnemies(const Node& huds, const std::optional<Rect>& hunter, float step, Placements<HUDStack>& stacks) {
         bool isAnyLifted = false;
-        for (const Node* hud : huds.Children()) {
+        for (int number = 0; number < huds.ChildCount(); ++number) {
+            const Node* hud = &huds.Child(number);
             HUDStack* stack = StackOf(*hud);
             if (stack == nullptr) {
                 continue;
@@ -66,8 +112,13 @@ private:
                 mismatches.push_back(fmt::format("frame {}: the HUD {} reaches {:.2f} px below its point",
                                                  comparedFrames, stack->GetNode().Path(), below));
             }
+            NoteDrops(*hud);
+            if (resting) {
+                _measured.push_back({*stack, *resting, stack->Lift(), number});
+            }
             const float lift = resting && hunter ? ClimbOver(*resting, *hunter) : 0.0f;
             Placement placement = Before(_stacks, *stack);
+            liftedHidden += !resting && placement.isPlaced && placement.lift > 0.0f ? 1 : 0;
             placement.lift = resting && placement.isPlaced ? Glided(placement.lift, lift, step) : lift;
             placement.isPlaced = resting.has_value();
             isAnyLifted = isAnyLifted || placement.lift > 0.0f;
@@ -95,7 +146,7 @@ private:
         return isAnyLifted;
     }
 
-    std::optional<Rect> PlaceHunter(const Node& huds, float step, Placements<HUDStack>& stacks) const {
+    std::optional<Rect> PlaceHunter(const Node& huds, float step, Placements<HUDStack>& stacks) {
         for (const Node* hud : huds.Children()) {
             HUDStack* stack = StackOf(*hud);
             if (stack == nullptr) {
@@ -107,6 +158,7 @@ private:
                 stacks.emplace_back(*stack, Placement{});
                 continue;
             }
+            _measured.push_back({*stack, *resting, stack->Lift(), 0});
             float lift = 0.0f;
             for (const Ref<HUDNeighbour>& neighbour : HUDNeighbour::All()) {
                 if (neighbour && neighbour->_role == HUDNeighbour::Role::KeptClear &&
@@ -148,6 +200,10 @@ private:
     static float Glided(float from, float to, float step) {
         return to >= from || from - to < 0.5f ? to : from + (to - from) * step;
     }
+    static bool IsCut(const Rect& shown) {
+        const Vec2 screen(Screen::Size());
+        return shown.min.x <= 0.0f || shown.min.y <= 0.0f || shown.max.x >= screen.x || shown.max.y >= screen.y;
+    }
     static Rect Raised(Rect rect, float pixels) {
         rect.min.y += pixels;
         rect.max.y += pixels;
@@ -157,6 +213,16 @@ private:
     static constexpr Interface::TreeWalk UnderEmpty = Interface::TreeWalk::UnderEmpty;
     Placements<HUDStack> _stacks;
     Placements<HUDNeighbour> _signs;
+    /// Where each HUD rests, as measured this frame, with its lift then and its place among its siblings.
+    struct Measured {
+        Ref<HUDStack> stack;
+        Rect rect;
+        float lift = 0.0f;
+        int number = 0;
+    };
+    std::vector<Measured> _measured;
+    std::vector<const Node*> _showingDrops;
+    std::vector<const Node*> _showedDrops;
 };
 
 /// Monsters around the hunter in a clearing of the meadow, that take some blows to slay and are made up for when slain.
@@ -226,6 +292,9 @@ TEST_P(HudSpacingTest, EveryHUDAndSignStandsWhereMeasuringAllWouldPutIt) {
         Game().RunFrames(std::uniform_int_distribution(20, 120)(random));
     }
     EXPECT_GT(reference.liftedFrames, 0) << "no HUD was ever lifted";
+    EXPECT_GT(reference.firstDropsShown, 0) << "no HUD showed drops for the first time";
+    EXPECT_GT(reference.dropsShown, reference.firstDropsShown) << "no HUD showed drops again";
+    EXPECT_GT(reference.liftedHidden, 0) << "no HUD hid while lifted";
     EXPECT_THAT(reference.mismatches, testing::IsEmpty());
 }
 

@@ -61,13 +61,19 @@ void BuildEnemyHUD(Node& root, const Style& style, float dropListHeight) {
     auto& hud = root.Add<EnemyHUDCanvas>();
     Node& stack = BuildHUD(hud, style);
 
-    const auto row =
-        kit::Row(stack, kit::gap::Tight).Named("Drops").At(Align::Bottom, {0.0f, Lift + dropListHeight}).Grouped();
+    // The row and its entries keep the size that they were made with until the layout comes to them, after the
+    // spacer has measured the HUD in the frame in which they first show. Made as tall as an icon, as the layout makes
+    // them, they stay above the point that the HUD stands on, and do not lift it over a HUD that it does not meet.
+    const auto row = kit::Row(stack, kit::gap::Tight)
+                         .Named("Drops")
+                         .Size(DropIconSide)
+                         .HugWidth()
+                         .HugHeight()
+                         .At(Align::Bottom, {0.0f, Lift + dropListHeight})
+                         .Grouped();
     auto& list = row.Add<StackableItemListView>();
     list._canvasGroup = row;
     for (int kind = 0; kind < DropKinds; ++kind) {
-        // An entry that first shows keeps the size that it was made with until the layout comes to it, a frame later:
-        // made as large as its icon, it stays above the point that the HUD stands on.
         const auto entry = kit::Row(row, 1.0f).Named("Drop").Size(DropIconSide).HugWidth().HugHeight();
         auto& element = entry.Add<StackableItemListElement>();
         element.IMG_Icon = kit::Icon(entry, {}, DropIconSide);
