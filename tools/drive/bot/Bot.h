@@ -76,6 +76,7 @@ private:
     void GoHome();
     bool FetchChest();
     bool OpenChest();
+    bool TakeOffer(E_StackableItemType kind);
 
     Session& _session;
     Policy _policy;

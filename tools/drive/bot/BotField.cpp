@@ -73,6 +73,8 @@ void Bot::Gather(E_StackableItemType kind) {
     };
     if (MustUnload()) {
         GoHome();
+    } else if (TakeOffer(kind)) {
+        // Of all, the quickest.
     } else if (kind == Stackable_Gold) {
         Grind();
     } else if (!Harvest(kind) && !Hunt(dropsIt)) {
@@ -86,6 +88,11 @@ void Bot::Gather(E_StackableItemType kind) {
             Grind();
         }
     }
+}
+
+bool Bot::TakeOffer(E_StackableItemType kind) {
+    _doing = "taking an offer";
+    return _hands.TakeOffer(kind);
 }
 
 void Bot::Grind() {

@@ -15,8 +15,11 @@
 #include "gear/inventory/WeaponOwnForm.h"
 #include "gear/result/WeaponEquipmentSlotForm.h"
 #include "gear/weapons/WeaponManager.h"
+#include "meta/lobby/offer/RVButton.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
 #include "meta/tutorial/OnBoardingUIArrow_WithScroll.h"
+#include "runtime/CacheResourceManager.h"
+#include "services/local/PlaceholderAd.h"
 
 namespace Zentoria::Drive {
 
@@ -26,6 +29,7 @@ constexpr double ReactionSeconds = 0.6;
 constexpr int MaxScreens = 30;  ///< A chest's rewards come one after another.
 constexpr int MaxSwipes = 8;
 constexpr float ArrowReach = 40.0f;  ///< Pixels between an arrow's tip and its button.
+constexpr double MostVideoSeconds = 2 * Quillfen::Core::PlaceholderAd::CountdownSeconds;
 
 /// The ways out of a screen, the most rewarding first.
 constexpr auto Exits =
@@ -212,6 +216,24 @@ void Hands::RecycleSpares() {
         Tap("BTN_Recycle_On");
     }
     DismissAll();
+}
+
+bool Hands::TakeOffer(E_StackableItemType kind) {
+    const std::vector<ForIngameRV::RVButton*> offers = FindWidgets<ForIngameRV::RVButton>();
+    const SpritePtr picture = CacheResourceManager::Instance().GetCurrencyPackageIcon(kind);
+    if (offers.empty() || picture == nullptr || offers.front()->IMG_Icon->GetSprite() != picture ||
+        !Tap(offers.front()->BTN_Button->GetNode())) {
+        return false;
+    }
+    // The game stands still behind the video, which pays only when it is closed after its countdown.
+    _session.RunUntil(
+        [] {
+            const auto videos = FindWidgets<Quillfen::Core::PlaceholderAd>();
+            return videos.empty() || videos.front()->_doneMark->IsActiveSelf();
+        },
+        MostVideoSeconds);
+    Tap("BTN_CloseAd");
+    return true;
 }
 
 }  // namespace Zentoria::Drive
