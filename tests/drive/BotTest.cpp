@@ -62,6 +62,13 @@ private:
     std::optional<Drive::Hands> _hands;
 };
 
+TEST_F(StuckInWeaponQuestTest, ShortOfGemsTheSpenderMakesRoomForTheChestsInTheField) {
+    Do("spend 100");
+    const Json state = State();
+    EXPECT_GT(state["buildings"]["ChestHouse"], 2);
+    EXPECT_GT(state["chests"].size(), 2);
+}
+
 TEST_F(StuckInWeaponQuestTest, AnOfferIsTakenForTheKindItShowsAndPaysOnceItsVideoHasRunOut) {
     const ForIngameRV::RVButton* offer = nullptr;
     ASSERT_TRUE(RunUntil(
