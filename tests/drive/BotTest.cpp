@@ -62,6 +62,13 @@ private:
     std::optional<Drive::Hands> _hands;
 };
 
+TEST_F(StuckInWeaponQuestTest, TheSpenderFindsTheGemsForARarerWeaponAndPlaysOn) {
+    const double start = Game().Seconds();
+    const Json answer = Do("spend quest 98");
+    EXPECT_EQ(answer["slowest"]["quest"], 97);
+    EXPECT_NEAR(answer["slowest"]["seconds"].get<double>(), answer["seconds"].get<double>() - start, 1.0);
+}
+
 TEST_F(StuckInWeaponQuestTest, ShortOfGemsTheSpenderMakesRoomForTheChestsInTheField) {
     Do("spend 100");
     const Json state = State();
