@@ -3,6 +3,7 @@
 #include "drive/Widgets.h"
 #include "drive/bot/Hands.h"
 #include "engine/ui/Button.h"
+#include "gear/weapons/WeaponManager.h"
 #include "meta/lobby/offer/RVButton.h"
 #include "meta/quests/QuestManager.h"
 #include "play/PlayTest.h"
@@ -94,6 +95,15 @@ TEST_F(StuckInWeaponQuestTest, AnOfferIsTakenForTheKindItShowsAndPaysOnceItsVide
         }
     }
     EXPECT_EQ(taken, 1);
+}
+
+TEST_F(StuckInWeaponQuestTest, RecyclingKeepsASpareRarerThanAllThatHeHolds) {
+    const int rare = WeaponManager::AcquireWeapon(1007, false, false);
+    const int plain = WeaponManager::AcquireWeapon(1001, false, false);
+    Wait(2.0);  // The main screen takes a moment to come up.
+    Hands().RecycleSpares();
+    EXPECT_NE(WeaponManager::GetWeaponStatus(rare), nullptr);
+    EXPECT_EQ(WeaponManager::GetWeaponStatus(plain), nullptr);
 }
 
 }  // namespace

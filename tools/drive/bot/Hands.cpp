@@ -13,6 +13,7 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "gear/inventory/WeaponOwnForm.h"
+#include "gear/inventory/WeaponRaritySelectForm.h"
 #include "gear/result/WeaponEquipmentSlotForm.h"
 #include "gear/weapons/WeaponManager.h"
 #include "meta/lobby/offer/RVButton.h"
@@ -207,10 +208,18 @@ void Hands::Replace(int slot, int weaponId) {
 }
 
 void Hands::RecycleSpares() {
+    // A spare rarer than all that he holds is kept: only it can go higher than they.
+    E_Rarity rarest = E_Rarity::NONE;
+    for (int slot = 0; slot < WeaponManager::UnlockedSlotCount(); ++slot) {
+        if (const WeaponStatusPtr held = WeaponManager::GetWeaponStatusAtSlotIndex(slot)) {
+            rarest = std::max(rarest, held->Rarity());
+        }
+    }
     if (Tap("BTN_Weapon") && Tap("BTN_OpenRecycle")) {
-        for (const Ref<Button> button : FindWidgets<Button>()) {
-            if (button->GetNode().Name().starts_with("BTN_All")) {
-                Tap(button->GetNode());
+        for (const Ref<WeaponRaritySelectForm> toggle : FindWidgets<WeaponRaritySelectForm>()) {
+            const std::vector<Button*> buttons = toggle->GetNode().GetAllInChildren<Button>();
+            if (toggle->Rarity() <= rarest && !buttons.empty()) {
+                Tap(buttons.front()->GetNode());
             }
         }
         Tap("BTN_Recycle_On");
