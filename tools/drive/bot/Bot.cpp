@@ -5,6 +5,7 @@
 #include "battle/AbilityManager.h"
 #include "data/currency/UserCurrencyManager.h"
 #include "data/statics/AbilityLevelUpCostInfo.h"
+#include "data/statics/BalancingData_Rarity.h"
 #include "data/statics/EnemyData.h"
 #include "data/statics/SubWeaponUnlockCostData.h"
 #include "drive/Session.h"
@@ -72,6 +73,13 @@ int MainWeaponLevel() {
     return weapon ? weapon->Level() : 1;
 }
 
+/// Only a rarer weapon goes higher.
+bool IsMainWeaponAtItsHighest() {
+    const WeaponStatusPtr weapon = WeaponManager::GetEquipingMainWeaponStatus();
+    const BalancingData_Rarity* rarity = weapon ? BalancingData_Rarity::Get(weapon->Rarity()) : nullptr;
+    return rarity != nullptr && weapon->Level() >= rarity->MaxLevel;
+}
+
 bool NeedsDraws(int buildingId) {
     return buildingId == SmithyId && !Wallet::IsEnableSmithyUpgrade();
 }
@@ -86,6 +94,9 @@ Price PriceOf(const QuestInstance& quest) {
         case UnlockWeaponSlot: return {{NextSlot().RequireType_Enum, NextSlot().RequireCost}};
         case Weapon_LevelUp:
         case Weapon_Level_Reached:
+            if (IsMainWeaponAtItsHighest()) {
+                return {GachaManager::Price()};
+            }
             return {WeaponManager::GetRequireScroll(MainWeaponLevel()),
                     WeaponManager::GetRequireGold(MainWeaponLevel())};
         case Build_SpecificBuilding_LevelUp: {

@@ -19,6 +19,9 @@ class EnemySpawnGroup;
 namespace Zentoria::ForQuest {
 class QuestInstance;
 }
+namespace Zentoria::Chest {
+class ChestSpawner;
+}
 
 namespace Zentoria::Drive {
 
@@ -74,8 +77,13 @@ private:
     /// Heeds a full bag, unless a boss is at hand. False when the bag has room.
     bool Unload();
     void GoHome();
+    /// The richest chest that waits in the field, where he can reach it.
+    const ChestSpawner* ChestInTheField();
     bool FetchChest();
     bool OpenChest();
+    /// Extends the chest house when a chest waits in the field and none fits, unless it costs the kind.
+    bool MakeRoomForChest(E_StackableItemType kind);
+    bool TakeOffer(E_StackableItemType kind);
 
     Session& _session;
     Policy _policy;

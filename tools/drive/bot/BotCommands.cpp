@@ -44,16 +44,49 @@ std::function<bool()> GoalOf(Session& session, const Arguments& arguments) {
     return [number] { return !QuestManager::IsQuestAddable(number); };
 }
 
+/// The main quest that took the most play to finish, of those finished while it watched. The first counts from the
+/// start of the watch.
+class SlowestQuest {
+public:
+    explicit SlowestQuest(const Session& session) : _session(session), _since(session.Seconds()) {}
+
+    void Watch() {
+        const int quest = QuestManager::GetActiveQuestId(E_QuestType::Main);
+        if (quest != _quest) {
+            if (_quest != 0 && _session.Seconds() - _since > _seconds) {
+                _seconds = _session.Seconds() - _since;
+                _slowest = _quest;
+            }
+            _quest = quest;
+            _since = _session.Seconds();
+        }
+    }
+
+    Json Report() const { return {{"quest", _slowest}, {"seconds", Math::RoundToInt(_seconds)}}; }
+
+private:
+    const Session& _session;
+    int _quest = QuestManager::GetActiveQuestId(E_QuestType::Main);
+    double _since;
+    int _slowest = 0;
+    double _seconds = 0.0;
+};
+
 void PlayAs(Bot::Policy policy, Session& session, const Arguments& arguments, Json& answer) {
     AwaitStage(session);
     // Only play by the clock is ever measured.
     session.SetGathersEveryFrame(arguments.Count() == 1 && arguments.Word(0) != "end" && arguments.Word(0) != "next");
     Bot bot(session, policy, session.Seed());
-    bot.PlayUntil(GoalOf(session, arguments));
+    SlowestQuest slowest(session);
+    bot.PlayUntil([&slowest, isDone = GoalOf(session, arguments)] {
+        slowest.Watch();
+        return isDone();
+    });
     session.SetGathersEveryFrame(true);
     answer["seconds"] = Math::RoundToInt(session.Seconds());
     answer["quest"] = QuestManager::GetActiveQuestId(E_QuestType::Main);
     answer["defeats"] = bot.Defeats();
+    answer["slowest"] = slowest.Report();
 }
 
 void Play(Session& session, const Arguments& arguments, Json& answer) {

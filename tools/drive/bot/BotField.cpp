@@ -2,6 +2,7 @@
 #include "data/statics/EnemyData.h"
 #include "drive/Session.h"
 #include "drive/bot/Bot.h"
+#include "economy/buildings/BuildingBase.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/chests/ChestSpawner.h"
 #include "economy/chests/ChestStore.h"
@@ -28,6 +29,7 @@ using enum E_StackableItemType;
 constexpr float LootRadius = 7.0f;
 constexpr float StrikingDistance = 1.5f;
 constexpr float LowHealth = 0.3f;
+constexpr int ChestHouseId = 2;
 
 float DistanceTo(const Component& thing) {
     return glm::distance(Player::Existing()->Position(), thing.GetNode().Position());
@@ -73,6 +75,8 @@ void Bot::Gather(E_StackableItemType kind) {
     };
     if (MustUnload()) {
         GoHome();
+    } else if (TakeOffer(kind)) {
+        // Of all, the quickest.
     } else if (kind == Stackable_Gold) {
         Grind();
     } else if (!Harvest(kind) && !Hunt(dropsIt)) {
@@ -82,10 +86,15 @@ void Bot::Gather(E_StackableItemType kind) {
             _hands.Draw();
             Rearm();
             _hands.RecycleSpares();
-        } else if (!FetchChest() && !OpenChest()) {
+        } else if (!FetchChest() && !OpenChest() && !MakeRoomForChest(kind)) {
             Grind();
         }
     }
+}
+
+bool Bot::TakeOffer(E_StackableItemType kind) {
+    _doing = "taking an offer";
+    return _hands.TakeOffer(kind);
 }
 
 void Bot::Grind() {
@@ -179,12 +188,7 @@ void Bot::GoHome() {
     }
 }
 
-bool Bot::FetchChest() {
-    _doing = "fetching a chest";
-    if (Player::Existing()->IsCarryingChest()) {
-        _legs.Approach(Scenes::FindFirst<ChestStore>()->_interactionPlace_InsertBox->GetNode().Position(), 0.2f);
-        return true;
-    }
+const ChestSpawner* Bot::ChestInTheField() {
     // Each stage has one, of its number, and the later are the richer.
     const ChestSpawner* best = nullptr;
     for (const ChestSpawner* spawner : Scenes::FindAll<ChestSpawner>()) {
@@ -193,10 +197,38 @@ bool Bot::FetchChest() {
             best = spawner;
         }
     }
-    if (best == nullptr || ChestManager::IsFullSlot()) {
+    return best;
+}
+
+bool Bot::FetchChest() {
+    _doing = "fetching a chest";
+    if (Player::Existing()->IsCarryingChest()) {
+        _legs.Approach(Scenes::FindFirst<ChestStore>()->_interactionPlace_InsertBox->GetNode().Position(), 0.2f);
+        return true;
+    }
+    const ChestSpawner* chest = ChestInTheField();
+    if (chest == nullptr || ChestManager::IsFullSlot()) {
         return false;
     }
-    _legs.Approach(best->_chestSpawnPoint->Position(), 0.2f);
+    _legs.Approach(chest->_chestSpawnPoint->Position(), 0.2f);
+    return true;
+}
+
+bool Bot::MakeRoomForChest(E_StackableItemType kind) {
+    const BuildingBase* house = WorldManager::Instance().TryGetBuildingObject(ChestHouseId);
+    if (house == nullptr || !house->IsInstalled() || house->CurLevel() >= house->GetLimitMaxLevel() ||
+        !ChestManager::IsFullSlot() || ChestInTheField() == nullptr) {
+        return false;
+    }
+    // Not with what he is short of.
+    const std::vector<CurrencyInfo>* price = house->GetUpgradeCostInfos(house->CurLevel());
+    if (price == nullptr || std::ranges::any_of(*price, [kind](const CurrencyInfo& part) {
+            return part.CostType == kind || !Wallet::CheckStackableItemEnough(part.CostType, part.Amount);
+        })) {
+        return false;
+    }
+    Extend(ChestHouseId);
+    _doing = "making room for a chest";
     return true;
 }
 

@@ -13,10 +13,14 @@
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollView.h"
 #include "gear/inventory/WeaponOwnForm.h"
+#include "gear/inventory/WeaponRaritySelectForm.h"
 #include "gear/result/WeaponEquipmentSlotForm.h"
 #include "gear/weapons/WeaponManager.h"
+#include "meta/lobby/offer/RVButton.h"
 #include "meta/tutorial/OnBoardingUIArrow.h"
 #include "meta/tutorial/OnBoardingUIArrow_WithScroll.h"
+#include "runtime/CacheResourceManager.h"
+#include "services/local/PlaceholderAd.h"
 
 namespace Zentoria::Drive {
 
@@ -26,6 +30,7 @@ constexpr double ReactionSeconds = 0.6;
 constexpr int MaxScreens = 30;  ///< A chest's rewards come one after another.
 constexpr int MaxSwipes = 8;
 constexpr float ArrowReach = 40.0f;  ///< Pixels between an arrow's tip and its button.
+constexpr double MostVideoSeconds = 2 * Quillfen::Core::PlaceholderAd::CountdownSeconds;
 
 /// The ways out of a screen, the most rewarding first.
 constexpr auto Exits =
@@ -203,15 +208,41 @@ void Hands::Replace(int slot, int weaponId) {
 }
 
 void Hands::RecycleSpares() {
+    // A spare rarer than all that he holds is kept: only it can go higher than they.
+    E_Rarity rarest = E_Rarity::NONE;
+    for (int slot = 0; slot < WeaponManager::UnlockedSlotCount(); ++slot) {
+        if (const WeaponStatusPtr held = WeaponManager::GetWeaponStatusAtSlotIndex(slot)) {
+            rarest = std::max(rarest, held->Rarity());
+        }
+    }
     if (Tap("BTN_Weapon") && Tap("BTN_OpenRecycle")) {
-        for (const Ref<Button> button : FindWidgets<Button>()) {
-            if (button->GetNode().Name().starts_with("BTN_All")) {
-                Tap(button->GetNode());
+        for (const Ref<WeaponRaritySelectForm> toggle : FindWidgets<WeaponRaritySelectForm>()) {
+            const std::vector<Button*> buttons = toggle->GetNode().GetAllInChildren<Button>();
+            if (toggle->Rarity() <= rarest && !buttons.empty()) {
+                Tap(buttons.front()->GetNode());
             }
         }
         Tap("BTN_Recycle_On");
     }
     DismissAll();
+}
+
+bool Hands::TakeOffer(E_StackableItemType kind) {
+    const std::vector<ForIngameRV::RVButton*> offers = FindWidgets<ForIngameRV::RVButton>();
+    const SpritePtr picture = CacheResourceManager::Instance().GetCurrencyPackageIcon(kind);
+    if (offers.empty() || picture == nullptr || offers.front()->IMG_Icon->GetSprite() != picture ||
+        !Tap(offers.front()->BTN_Button->GetNode())) {
+        return false;
+    }
+    // The game stands still behind the video, which pays only when it is closed after its countdown.
+    _session.RunUntil(
+        [] {
+            const auto videos = FindWidgets<Quillfen::Core::PlaceholderAd>();
+            return videos.empty() || videos.front()->_doneMark->IsActiveSelf();
+        },
+        MostVideoSeconds);
+    Tap("BTN_CloseAd");
+    return true;
 }
 
 }  // namespace Zentoria::Drive

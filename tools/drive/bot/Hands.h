@@ -5,6 +5,7 @@
 
 #include "Zentoria.h"
 #include "battle/E_AbilityType.h"
+#include "economy/stackables/E_StackableItemType.h"
 
 namespace Zentoria::Drive {
 
@@ -37,6 +38,8 @@ public:
     /// Takes the levels back from the slot's weapon and puts a spare of that kind in its place.
     void Replace(int slot, int weaponId);
     void RecycleSpares();
+    /// Takes the offer on the screen when its picture shows that kind, and watches its video to the end.
+    bool TakeOffer(E_StackableItemType kind);
 
 private:
     bool Tap(const Node& node);
