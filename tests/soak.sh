@@ -182,13 +182,13 @@ kills() {
 paid_checks='
 def counts: {buildings, paid, stock: stock, tutorial, builds: .events.Build["0"],
              chest_houses: .events.Build_SpecificBuilding["2"], "quest 7": .quests["7"]};
-. as $lines | $lines[-1] as $saved | ($saved | counts) as $before
-| ($before | .buildings.ChestHouse = 1 | .paid = {} | .stock.Stackable_Wood -= 10 | .tutorial = 5003 | .builds += 1
+. as $lines | $lines[-1] as $saved | ($saved | counts) as $held
+| ($held | .buildings.ChestHouse = 1 | .paid = {} | .stock.Stackable_Wood -= 10 | .tutorial = 5003 | .builds += 1
    | .chest_houses = 1 | .["quest 7"] = 1) as $expected
 | ($after | counts) as $shown
-| [if $saved.paid == {ChestHouse: {Stackable_Wood: 10}} and $before.buildings.ChestHouse == null
-      and $before.tutorial == 5002 and $before["quest 7"] == 0 and $before.chest_houses == null then empty
-   else "The saves did not hold the chest house unbuilt, its whole price paid: \($before | tojson)" end]
+| [if $saved.paid == {ChestHouse: {Stackable_Wood: 10}} and $held.buildings.ChestHouse == null
+      and $held.tutorial == 5002 and $held["quest 7"] == 0 and $held.chest_houses == null then empty
+   else "The saves did not hold the chest house unbuilt, its whole price paid: \($held | tojson)" end]
   + [$expected | keys_unsorted[] | select($shown[.] != $expected[.])
      | "After the restart \(.) is \($shown[.] | tojson) instead of \($expected[.] | tojson)"]
   + ($lines | killed_faults($after) | map("The check of the kills did not accept the restart: \(.)"))
