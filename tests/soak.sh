@@ -3,7 +3,8 @@
 #
 #   soak.sh BUILD_FOLDER kills COUNT MORE [SECONDS]
 #                                               SIGKILL at random moments of play, each after some SECONDS (25) of it
-#                                               on average; every restart must show what was saved before the kill.
+#                                               on average; every restart must show what was saved before the kill,
+#                                               where a building whose whole price was saved as paid may stand built.
 #                                               Then the bot must play MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
