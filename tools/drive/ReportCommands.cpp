@@ -29,6 +29,7 @@
 #include "gear/weapons/WeaponManager.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
+#include "runtime/GlobalEventManager.h"
 #include "world/characters/player/Player.h"
 #include "world/world/GameStarter.h"
 #include "world/world/WorldManager.h"
@@ -223,9 +224,9 @@ void ReportState(Session& session, const Arguments&, Json& answer) {
 }
 
 /// From now on, the state as one line at the end of the file whenever saves are about to be written: what a restart
-/// after a kill must show, but for what may wait. With it come the prices of the pads that have something paid and the
-/// goals of the active quests, which say what a restart that builds at a pad must show. Each line is written at once,
-/// so that a kill leaves all but the line that it cuts.
+/// after a kill must show, but for what may wait. With it come the prices of the pads that have something paid, the
+/// goals of the active quests and whether the dagger is taken, which say what a restart that builds at a pad or counts
+/// the dagger must show. Each line is written at once, so that a kill leaves all but the line that it cuts.
 void TraceState(Session& session, const Arguments& arguments, Json&) {
     const std::string path(arguments.Word(0));
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -244,6 +245,7 @@ void TraceState(Session& session, const Arguments& arguments, Json&) {
         ReportProgress(state);
         state["pads"] = DescribePricesPaidAt(state["paid"]);
         state["goals"] = DescribeGoals();
+        state["dagger_taken"] = OnBoardingManager::IsDaggerEat();
         const std::string line = state.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
         for (std::size_t written = 0; written < line.size();) {
             const ssize_t count = ::write(*closer, line.data() + written, line.size() - written);
@@ -282,6 +284,12 @@ bool IsPaidUpInTheAir() {
     return isPaidUp;
 }
 
+/// Taken, and not yet counted: that waits for the end of his pose.
+bool IsDaggerUncounted() {
+    return OnBoardingManager::IsDaggerEat() &&
+           GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Guide_AcquireTutoDagger) == 0;
+}
+
 [[noreturn]] void Die() {
     std::fflush(nullptr);
     ::raise(SIGKILL);
@@ -294,11 +302,13 @@ bool IsPaidUpInTheAir() {
 ///   files that it leaves hold some of the price in the air.
 /// - `paid`: at the end of the first frame in which the saves were written while a pad's whole price was paid but for
 ///   what is still in the air, so that the files hold that price as paid and the building as not yet built.
+/// - `dagger`: the same, for a write while the dagger was taken and not yet counted.
 void DieAtASave(Session& session, const Arguments& arguments, Json&) {
-    if (arguments.Word(0) == "paid") {
+    if (const std::string_view moment = arguments.Word(0); moment == "paid" || moment == "dagger") {
+        const auto isThatMoment = moment == "paid" ? &IsPaidUpInTheAir : &IsDaggerUncounted;
         auto isDue = std::make_shared<bool>(false);
         SaveDataManager::OnWriting +=
-            [isDue] { *isDue = *isDue || (GameStarter::LoadFinished() && IsPaidUpInTheAir()); };
+            [isDue, isThatMoment] { *isDue = *isDue || (GameStarter::LoadFinished() && isThatMoment()); };
         Application::OnDraw() += [isDue] {
             if (*isDue) {
                 Die();
@@ -307,7 +317,7 @@ void DieAtASave(Session& session, const Arguments& arguments, Json&) {
         return;
     }
     if (arguments.Word(0) != "paying") {
-        throw CommandError("usage: die paying|paid");
+        throw CommandError("usage: die paying|paid|dagger");
     }
     auto luck = std::make_shared<Rng>(static_cast<std::uint64_t>(session.Frames()));
     SaveDataManager::OnWriting += [luck, wasPaying = std::make_shared<bool>(false)] {
@@ -363,7 +373,7 @@ void ReportStats(Session& session, const Arguments&, Json& answer) {
 constexpr auto Commands = std::to_array<Command>({
     {"state", "", 0, 0, ReportState},
     {"trace", "FILE", 1, 1, TraceState},
-    {"die", "paying|paid", 1, 1, DieAtASave},
+    {"die", "paying|paid|dagger", 1, 1, DieAtASave},
     {"ui", "", 0, 0, ReportWidgets},
     {"stats", "", 0, 0, ReportStats},
 });
