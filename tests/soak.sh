@@ -4,7 +4,8 @@
 #   soak.sh BUILD_FOLDER kills COUNT MORE [SECONDS]
 #                                               SIGKILL at random moments of play, each after some SECONDS (25) of it
 #                                               on average; every restart must show what was saved before the kill,
-#                                               where a building whose whole price was saved as paid may stand built.
+#                                               where a building whose whole price was saved as paid may stand built
+#                                               and a dagger saved as taken be counted.
 #                                               Then the bot must play MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
@@ -20,6 +21,8 @@
 #   soak.sh BUILD_FOLDER paid                   a SIGKILL once the saves hold the chest house's whole price as paid,
 #                                               its last chunk still in the air: the restart must build it once, and
 #                                               the check of the kills must accept that and no near miss of it
+#   soak.sh BUILD_FOLDER dagger                 the same once the saves hold the dagger taken and not yet counted:
+#                                               the restart must count it once
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -71,7 +74,10 @@ def faults($after):
     | ([$lines[] | select(.frame <= $last.frame - 605)] | last // {}) as $old
     | ($after | firm) as $shown | ($last | firm) as $saved | ($before | firm) as $earlier
     | ($after | loose) as $now | ($last | loose) as $a | ($before | loose) as $b
-    | ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))) as $most
+    | ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))
+       # The dagger counts once his pose after taking it is over, and a start counts it for a save that holds it taken.
+       | if [$last, $before] | any(.dagger_taken) then .["Guide_AcquireTutoDagger event of 0"] |= ([., 1] | max)
+         else . end) as $most
     | (if $old == {} then {} else $old | loose end) as $least
     | ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
     | [$shown | keys[] | select($shown[.] != $saved[.] and $shown[.] != $earlier[.])
@@ -179,7 +185,15 @@ kills() {
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
 }
 
-# What the restart in `paid` must show, in jq, beside `killed_checks`: the trace's last line is what the saves hold.
+# What the restarts of `paid` and `dagger` must show, in jq, beside `killed_checks`: the trace's last line is what the
+# saves hold. Each lists its faults, and the check of the kills must accept the restart and none of its near misses,
+# each {what, lines, after}.
+restart_checks='
+def judged($near_misses):
+    killed_faults($after) | map("The check of the kills did not accept the restart: \(.)")
+    + ($near_misses | map(. as $case | select($case.lines | killed_faults($case.after) == [])
+                          | "The check of the kills accepted \(.what)"));
+'
 paid_checks='
 def counts: {buildings, paid, stock: stock, tutorial, builds: .events.Build["0"],
              chest_houses: .events.Build_SpecificBuilding["2"], "quest 7": .quests["7"]};
@@ -192,36 +206,68 @@ def counts: {buildings, paid, stock: stock, tutorial, builds: .events.Build["0"]
    else "The saves did not hold the chest house unbuilt, its whole price paid: \($held | tojson)" end]
   + [$expected | keys_unsorted[] | select($shown[.] != $expected[.])
      | "After the restart \(.) is \($shown[.] | tojson) instead of \($expected[.] | tojson)"]
-  + ($lines | killed_faults($after) | map("The check of the kills did not accept the restart: \(.)"))
-  + ([{what: "the price taken twice", lines: $lines, after: ($after | .items.Stackable_Wood -= 10)},
+  + ($lines | judged([
+      {what: "the price taken twice", lines: $lines, after: ($after | .items.Stackable_Wood -= 10)},
       {what: "the building standing with its price kept", lines: $lines, after: ($after | .items.Stackable_Wood += 10)},
       {what: "the build counted twice", lines: $lines, after: ($after | .events.Build["0"] += 1)},
       {what: "the quest moved twice", lines: $lines, after: ($after | .quests["7"] += 1)},
       {what: "the tutorial a step further", lines: $lines, after: ($after | .tutorial += 1)},
       {what: "a payment short of the price", lines: ($lines | map(.pads.ChestHouse.price.Stackable_Wood += 1)),
-       after: $after}]
-     | map(. as $case | select($case.lines | killed_faults($case.after) == [])
-           | "The check of the kills accepted \(.what)"))
+       after: $after}]))
+| .[]
+'
+dagger_checks='
+. as $lines | $lines[-1] as $saved | $after.events.Guide_AcquireTutoDagger["0"] as $counted
+| [if $saved.dagger_taken and $saved.events.Guide_AcquireTutoDagger == null then empty
+   else "The saves did not hold the dagger taken and not yet counted: \($saved | tojson)" end]
+  + [if $counted == 1 then empty else "After the restart the dagger is counted \($counted // 0) times" end]
+  + ($lines | judged([
+      {what: "the dagger counted twice", lines: $lines, after: ($after | .events.Guide_AcquireTutoDagger["0"] = 2)},
+      {what: "the dagger counted where no save held it taken", lines: ($lines | map(.dagger_taken = false)),
+       after: $after}]))
 | .[]
 '
 
-# The bot plays to the quest of the chest house; the game then dies at the end of the first frame in which it wrote
-# the whole price as paid while its last chunk was in the air.
-paid() {
-    local trace=$data/trace status=0 shown faults
-    play save "play quest 7"
+# killed_at MOMENT COMMAND...: the game plays the commands and must die of SIGKILL at that moment of `die`; the state
+# of the restart after it is in $shown.
+killed_at() {
+    local moment=$1 status=0
+    shift
     # In a subshell, which tells of the kill where nobody listens.
-    (printf 'ready\ntrace %s\ndie paid\nplay quest 8\n' "$trace" |
+    (printf 'ready\ntrace %s\ndie %s\n' "$data/trace" "$moment" | cat - <(printf '%s\n' "$@") |
         "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 3600)" >/dev/null 2>>"$data/log") \
         2>/dev/null || status=$?
-    ((status == 128 + 9)) || fail "The game was not killed while it paid for the chest house: $(cat "$data/log")"
+    ((status == 128 + 9)) || fail "The game did not die at the moment \"$moment\": $(cat "$data/log")"
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
     shown=$(printf 'ready stage\nstate\n' |
         "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 7200)" 2>>"$data/log" | tail -n 1)
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
-    faults=$(jq -R 'fromjson? // empty' "$trace" | jq -rs --argjson after "$shown" "$killed_checks$paid_checks")
+}
+
+# judge CHECKS: the checks of the restart in $shown against the trace find nothing.
+judge() {
+    local faults
+    faults=$(jq -R 'fromjson? // empty' "$data/trace" |
+        jq -rs --argjson after "$shown" "$killed_checks$restart_checks$1")
     [[ -z $faults ]] || fail "$faults"
+}
+
+# The bot plays to the quest of the chest house; the game then dies at the end of the first frame in which it wrote
+# the whole price as paid while its last chunk was in the air.
+paid() {
+    local shown
+    play save "play quest 7"
+    killed_at paid "play quest 8"
+    judge "$paid_checks"
     echo "The restart built the chest house once, and the check of the kills accepted that and no near miss"
+}
+
+# The game dies at the end of the first frame in which it wrote the dagger as taken but not yet counted.
+dagger() {
+    local shown
+    killed_at dagger "play quest 2"
+    judge "$dagger_checks"
+    echo "The restart counted the dagger once, and the check of the kills accepted that and no near miss"
 }
 
 # play_on FOLDER MORE: the bot plays that many main quests beyond the one the saves hold.
