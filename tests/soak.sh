@@ -3,7 +3,9 @@
 #
 #   soak.sh BUILD_FOLDER kills COUNT MORE [SECONDS]
 #                                               SIGKILL at random moments of play, each after some SECONDS (25) of it
-#                                               on average; every restart must show what was saved before the kill.
+#                                               on average; every restart must show what was saved before the kill,
+#                                               where a building whose whole price was saved as paid may stand built
+#                                               and a dagger saved as taken be counted.
 #                                               Then the bot must play MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
@@ -16,6 +18,11 @@
 #                                               hour on each time, up to that quest or to the end (0); with MS, each
 #                                               quest is also cut off by a SIGKILL up to MS milliseconds in
 #   soak.sh BUILD_FOLDER spends [QUEST]         from an empty folder the spending bot plays to that quest or the end
+#   soak.sh BUILD_FOLDER paid                   a SIGKILL once the saves hold the chest house's whole price as paid,
+#                                               its last chunk still in the air: the restart must build it once, and
+#                                               the check of the kills must accept that and no near miss of it
+#   soak.sh BUILD_FOLDER dagger                 the same once the saves hold the dagger taken and not yet counted:
+#                                               the restart must count it once
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -43,11 +50,12 @@ quest_in() {
     printf 'ready\nstate\n' | "$drive" --data-dir "$data/$1" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p'
 }
 
-# What a restart after a kill must show, in jq. The input is the trace: the state that the game was in whenever it was
-# about to write its saves. The restart must show the state of the last of those writes, or of the one before when the
-# kill cut it, but for quests' progress and event counts: they may wait 600 frames, so that a restart may show less of
-# them, but never less than they were 600 frames before the last write, nor more than at the last two. The hunter
-# starts at home, which he enters as he comes back: that counts once more, and for a quest that waits for it.
+# What a restart after a kill must show, in jq: `killed_faults($after)` of the trace's lines lists how the state after
+# the restart differs. The trace holds the state that the game was in whenever it was about to write its saves. The
+# restart must show the state of the last of those writes, or of the one before when the kill cut it, but for quests'
+# progress and event counts: they may wait 600 frames, so that a restart may show less of them, but never less than
+# they were 600 frames before the last write, nor more than at the last two. The hunter starts at home, which he enters
+# as he comes back: that counts once more, and for a quest that waits for it.
 killed_checks='
 def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
                    {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
@@ -61,22 +69,50 @@ def loose: ([.events | to_entries[]
                                 "Build_SpecificBuilding_LevelUp") | not)
              | .key as $type | .value | to_entries[] | {key: "\($type) event of \(.key)", value}]
             + [.quests | to_entries[] | {key: "progress of quest \(.key)", value}]) | from_entries;
-. as $lines | $lines[-1] as $last | ($lines[-2] // $last) as $before
-| ([$lines[] | select(.frame <= $last.frame - 605)] | last // {}) as $old
-| ($after | firm) as $shown | ($last | firm) as $saved | ($before | firm) as $earlier
-| ($after | loose) as $now | ($last | loose) as $a | ($before | loose) as $b
-| ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))) as $most
-| (if $old == {} then {} else $old | loose end) as $least
-| ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
-| ([$shown | keys[] | select($shown[.] != $saved[.] and $shown[.] != $earlier[.])
-    | "\(.) is \($shown[.] | tojson) instead of \($saved[.] | tojson)"]
-   + [$now | keys[] | select($now[.] > ($most[.] // 0) + (if startswith("progress") or startswith("EmptyCargo")
-                                                           then $home else 0 end))
-      | "the \(.) is \($now[.]), above the \($most[.] // 0) saved"]
-   + [$least | keys[] | select(startswith("progress") | not) | select(($now[.] // 0) < $least[.])
-      | "the \(.) is \($now[.] // 0), below the \($least[.]) of 600 frames before"]
-   + [$least | keys[] | select(startswith("progress")) | select($now[.] != null and $now[.] < $least[.])
-      | "the \(.) is \($now[.]), below the \($least[.]) of 600 frames before"])[]
+def faults($after):
+    . as $lines | $lines[-1] as $last | ($lines[-2] // $last) as $before
+    | ([$lines[] | select(.frame <= $last.frame - 605)] | last // {}) as $old
+    | ($after | firm) as $shown | ($last | firm) as $saved | ($before | firm) as $earlier
+    | ($after | loose) as $now | ($last | loose) as $a | ($before | loose) as $b
+    | ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))
+       # The dagger counts once his pose after taking it is over, and a start counts it for a save that holds it taken.
+       | if [$last, $before] | any(.dagger_taken) then .["Guide_AcquireTutoDagger event of 0"] |= ([., 1] | max)
+         else . end) as $most
+    | (if $old == {} then {} else $old | loose end) as $least
+    | ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
+    | [$shown | keys[] | select($shown[.] != $saved[.] and $shown[.] != $earlier[.])
+       | "\(.) is \($shown[.] | tojson) instead of \($saved[.] | tojson)"]
+      + [$now | keys[] | select($now[.] > ($most[.] // 0) + (if startswith("progress") or startswith("EmptyCargo")
+                                                              then $home else 0 end))
+         | "the \(.) is \($now[.]), above the \($most[.] // 0) saved"]
+      + [$least | keys[] | select(startswith("progress") | not) | select(($now[.] // 0) < $least[.])
+         | "the \(.) is \($now[.] // 0), below the \($least[.]) of 600 frames before"]
+      + [$least | keys[] | select(startswith("progress")) | select($now[.] != null and $now[.] < $least[.])
+         | "the \(.) is \($now[.]), below the \($least[.]) of 600 frames before"];
+# A save may hold the whole price of a building as paid while its last chunk is still in the air. A restart from it
+# builds at once, as the pad starts, and shows that save as the landing would have left it: the building stands, its
+# price leaves the stock, its build counts once, and so do the quests that count it; a quest that this fulfils sets
+# its tutorial step.
+def paid_in_full($key): .paid[$key] != null and .paid[$key] == .pads[$key].price;
+def built($key):
+    .pads[$key].id as $id
+    | .buildings[$key] = 1 | del(.paid[$key])
+    | .events.Build["0"] += 1 | .events.Build_SpecificBuilding["\($id)"] += 1
+    | reduce (.goals | to_entries[]
+              | select([.value.event, .value.param] | IN(["Build", 0], ["Build_SpecificBuilding", $id]))) as $goal
+        (.; if .quests[$goal.key] < $goal.value.target then
+                .quests[$goal.key] += 1
+                | if .quests[$goal.key] == $goal.value.target and $goal.value.tutorial != null
+                  then .tutorial = $goal.value.tutorial else . end
+            else . end);
+# The faults of the restart, but none when it built at a pad that one of the last two saves held as paid in full and
+# shows just what that save, so built, holds.
+def killed_faults($after):
+    . as $lines | faults($after) as $faults
+    | def built_from_a_save:
+          $lines[-2:][] as $saved | $saved.paid | keys[] | select(. as $key | $saved | paid_in_full($key))
+          | . as $key | ($saved | built($key)) as $built | $lines[:-2] + [$built, $built];
+      if $faults == [] or any(built_from_a_save; faults($after) == []) then [] else $faults end;
 '
 
 # moment SECONDS: the wall clock so long after the first start.
@@ -105,7 +141,8 @@ kills() {
             fail "The game did not start after $round kills: $(cat "$data/log")"
         if [[ -s $trace ]]; then
             local faults
-            faults=$(jq -R 'fromjson? // empty' "$trace" | jq -rs --argjson after "$shown" "$killed_checks")
+            faults=$(jq -R 'fromjson? // empty' "$trace" |
+                jq -rs --argjson after "$shown" "$killed_checks"' killed_faults($after)[]')
             [[ -z $faults ]] || fail "After kill $round the game did not show what it had saved: $faults"
             local last
             last=$(jq -R 'fromjson? // empty' "$trace" | jq -cs '.[-1] | [(.frame / 60 | floor), .paid != {}]')
@@ -146,6 +183,91 @@ kills() {
         play save "play quest $(($(jq .quest <<<"$shown") + more))"
     fi
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
+}
+
+# What the restarts of `paid` and `dagger` must show, in jq, beside `killed_checks`: the trace's last line is what the
+# saves hold. Each lists its faults, and the check of the kills must accept the restart and none of its near misses,
+# each {what, lines, after}.
+restart_checks='
+def judged($near_misses):
+    killed_faults($after) | map("The check of the kills did not accept the restart: \(.)")
+    + ($near_misses | map(. as $case | select($case.lines | killed_faults($case.after) == [])
+                          | "The check of the kills accepted \(.what)"));
+'
+paid_checks='
+def counts: {buildings, paid, stock: stock, tutorial, builds: .events.Build["0"],
+             chest_houses: .events.Build_SpecificBuilding["2"], "quest 7": .quests["7"]};
+. as $lines | $lines[-1] as $saved | ($saved | counts) as $held
+| ($held | .buildings.ChestHouse = 1 | .paid = {} | .stock.Stackable_Wood -= 10 | .tutorial = 5003 | .builds += 1
+   | .chest_houses = 1 | .["quest 7"] = 1) as $expected
+| ($after | counts) as $shown
+| [if $saved.paid == {ChestHouse: {Stackable_Wood: 10}} and $held.buildings.ChestHouse == null
+      and $held.tutorial == 5002 and $held["quest 7"] == 0 and $held.chest_houses == null then empty
+   else "The saves did not hold the chest house unbuilt, its whole price paid: \($held | tojson)" end]
+  + [$expected | keys_unsorted[] | select($shown[.] != $expected[.])
+     | "After the restart \(.) is \($shown[.] | tojson) instead of \($expected[.] | tojson)"]
+  + ($lines | judged([
+      {what: "the price taken twice", lines: $lines, after: ($after | .items.Stackable_Wood -= 10)},
+      {what: "the building standing with its price kept", lines: $lines, after: ($after | .items.Stackable_Wood += 10)},
+      {what: "the build counted twice", lines: $lines, after: ($after | .events.Build["0"] += 1)},
+      {what: "the quest moved twice", lines: $lines, after: ($after | .quests["7"] += 1)},
+      {what: "the tutorial a step further", lines: $lines, after: ($after | .tutorial += 1)},
+      {what: "a payment short of the price", lines: ($lines | map(.pads.ChestHouse.price.Stackable_Wood += 1)),
+       after: $after}]))
+| .[]
+'
+dagger_checks='
+. as $lines | $lines[-1] as $saved | $after.events.Guide_AcquireTutoDagger["0"] as $counted
+| [if $saved.dagger_taken and $saved.events.Guide_AcquireTutoDagger == null then empty
+   else "The saves did not hold the dagger taken and not yet counted: \($saved | tojson)" end]
+  + [if $counted == 1 then empty else "After the restart the dagger is counted \($counted // 0) times" end]
+  + ($lines | judged([
+      {what: "the dagger counted twice", lines: $lines, after: ($after | .events.Guide_AcquireTutoDagger["0"] = 2)},
+      {what: "the dagger counted where no save held it taken", lines: ($lines | map(.dagger_taken = false)),
+       after: $after}]))
+| .[]
+'
+
+# killed_at MOMENT COMMAND...: the game plays the commands and must die of SIGKILL at that moment of `die`; the state
+# of the restart after it is in $shown.
+killed_at() {
+    local moment=$1 status=0
+    shift
+    # In a subshell, which tells of the kill where nobody listens.
+    (printf 'ready\ntrace %s\ndie %s\n' "$data/trace" "$moment" | cat - <(printf '%s\n' "$@") |
+        "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 3600)" >/dev/null 2>>"$data/log") \
+        2>/dev/null || status=$?
+    ((status == 128 + 9)) || fail "The game did not die at the moment \"$moment\": $(cat "$data/log")"
+    [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
+    shown=$(printf 'ready stage\nstate\n' |
+        "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 7200)" 2>>"$data/log" | tail -n 1)
+    [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
+}
+
+# judge CHECKS: the checks of the restart in $shown against the trace find nothing.
+judge() {
+    local faults
+    faults=$(jq -R 'fromjson? // empty' "$data/trace" |
+        jq -rs --argjson after "$shown" "$killed_checks$restart_checks$1")
+    [[ -z $faults ]] || fail "$faults"
+}
+
+# The bot plays to the quest of the chest house; the game then dies at the end of the first frame in which it wrote
+# the whole price as paid while its last chunk was in the air.
+paid() {
+    local shown
+    play save "play quest 7"
+    killed_at paid "play quest 8"
+    judge "$paid_checks"
+    echo "The restart built the chest house once, and the check of the kills accepted that and no near miss"
+}
+
+# The game dies at the end of the first frame in which it wrote the dagger as taken but not yet counted.
+dagger() {
+    local shown
+    killed_at dagger "play quest 2"
+    judge "$dagger_checks"
+    echo "The restart counted the dagger once, and the check of the kills accepted that and no near miss"
 }
 
 # play_on FOLDER MORE: the bot plays that many main quests beyond the one the saves hold.

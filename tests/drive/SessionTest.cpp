@@ -48,6 +48,7 @@ TEST_F(SessionTest, BadCommandsSayWhatIsWrongAndChangeNothing) {
         {"spawn No/Such 1 2", "X, Y and Z"},
         {"sheet No/Such a.png", "no template or sprite"},
         {"shot /no/such/folder/a.png", "Cannot write"},
+        {"die soon", "usage: die paying|paid|dagger"},
     });
     EXPECT_FALSE(session.HasFailed());
     for (const auto& [line, error] : cases) {

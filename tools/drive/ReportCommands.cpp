@@ -1,6 +1,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "economy/interaction/PurchasePlace.h"
 #include "engine/core/Device.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Selectable.h"
@@ -27,6 +29,7 @@
 #include "gear/weapons/WeaponManager.h"
 #include "meta/quests/QuestManager.h"
 #include "meta/tutorial/OnBoardingManager.h"
+#include "runtime/GlobalEventManager.h"
 #include "world/characters/player/Player.h"
 #include "world/world/GameStarter.h"
 #include "world/world/WorldManager.h"
@@ -75,26 +78,44 @@ Json DescribeBuildings() {
     return buildings;
 }
 
+/// Each building that stands for sale, by its key.
+template <class Visit>
+void ForEachPad(const Visit& visit) {
+    for (const BuildingData* row : DataBase::GetValues<BuildingData>()) {
+        const BuildingController* building = WorldManager::Instance().GetBuildingController(row->id);
+        if (building != nullptr && building->BuildingState() == BuildingStateType::Purchasable) {
+            visit(row->key, *building, building->BuildingObject().PurchaseRange());
+        }
+    }
+}
+
 /// What has been paid at each pad, by the building's key, with what is still in the air: that has left the wallet.
 Json DescribePayments() {
     Json payments = Json::object();
-    for (const BuildingData* row : DataBase::GetValues<BuildingData>()) {
-        const BuildingController* building = WorldManager::Instance().GetBuildingController(row->id);
-        if (building == nullptr || building->BuildingState() != BuildingStateType::Purchasable) {
-            continue;
-        }
-        const PurchasePlace& pad = building->BuildingObject().PurchaseRange();
+    ForEachPad([&payments](const std::string& key, const BuildingController& building, const PurchasePlace& pad) {
         Json paid = Json::object();
-        for (const auto& [type, price] : building->GetTotalPurchaseCost()) {
-            if (const std::int64_t amount = building->GetPaidValues().ValueOr(type) + pad.GetAmountInFlight(type)) {
+        for (const auto& [type, price] : building.GetTotalPurchaseCost()) {
+            if (const std::int64_t amount = building.GetPaidValues().ValueOr(type) + pad.GetAmountInFlight(type)) {
                 paid[Enum::ToString(type)] = amount;
             }
         }
         if (!paid.empty()) {
-            payments[row->key] = std::move(paid);
+            payments[key] = std::move(paid);
         }
-    }
+    });
     return payments;
+}
+
+/// The id and the whole price of each building that has something paid, by its key: a restart builds the one whose
+/// saved payment meets its price.
+Json DescribePricesPaidAt(const Json& payments) {
+    Json pads = Json::object();
+    ForEachPad([&](const std::string& key, const BuildingController& building, const PurchasePlace&) {
+        if (payments.contains(key)) {
+            pads[key] = {{"id", building.Id()}, {"price", Describe(building.GetTotalPurchaseCost())}};
+        }
+    });
+    return pads;
 }
 
 /// What has left the cargo at home and is still on its way into the stock.
@@ -117,6 +138,20 @@ Json DescribeQuests() {
         quests[std::to_string(id)] = quest->Progression();
     }
     return quests;
+}
+
+/// What each active quest counts, by its id: the event and its parameter, the count it needs, and the tutorial step
+/// that reaching it sets, if any.
+Json DescribeGoals() {
+    Json goals = Json::object();
+    for (const auto& [id, quest] : QuestManager::ActiveQuestInstanceList()) {
+        const std::optional<E_TutoProgress> step = OnBoardingManager::FindStep(quest->Data().CondFinishedOnboarding);
+        goals[std::to_string(id)] = {{"event", Enum::ToString(quest->Condition_Type())},
+                                     {"param", quest->Condition_Param()},
+                                     {"target", quest->Condition_Count()},
+                                     {"tutorial", step ? Json(Enum::ToInt(*step)) : Json()}};
+    }
+    return goals;
 }
 
 /// The main quests from the active one to the last, that one included.
@@ -189,8 +224,9 @@ void ReportState(Session& session, const Arguments&, Json& answer) {
 }
 
 /// From now on, the state as one line at the end of the file whenever saves are about to be written: what a restart
-/// after a kill must show, but for what may wait. Each line is written at once, so that a kill leaves all but the line
-/// that it cuts.
+/// after a kill must show, but for what may wait. With it come the prices of the pads that have something paid, the
+/// goals of the active quests and whether the dagger is taken, which say what a restart that builds at a pad or counts
+/// the dagger must show. Each line is written at once, so that a kill leaves all but the line that it cuts.
 void TraceState(Session& session, const Arguments& arguments, Json&) {
     const std::string path(arguments.Word(0));
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -207,6 +243,9 @@ void TraceState(Session& session, const Arguments& arguments, Json&) {
         }
         Json state{{"frame", session.Frames()}};
         ReportProgress(state);
+        state["pads"] = DescribePricesPaidAt(state["paid"]);
+        state["goals"] = DescribeGoals();
+        state["dagger_taken"] = OnBoardingManager::IsDaggerEat();
         const std::string line = state.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
         for (std::size_t written = 0; written < line.size();) {
             const ssize_t count = ::write(*closer, line.data() + written, line.size() - written);
@@ -220,33 +259,71 @@ void TraceState(Session& session, const Arguments& arguments, Json&) {
 }
 
 bool IsPaying() {
-    for (const BuildingData* row : DataBase::GetValues<BuildingData>()) {
-        const BuildingController* building = WorldManager::Instance().GetBuildingController(row->id);
-        if (building == nullptr || building->BuildingState() != BuildingStateType::Purchasable) {
-            continue;
+    bool isPaying = false;
+    ForEachPad([&isPaying](const std::string&, const BuildingController& building, const PurchasePlace& pad) {
+        for (const auto& [type, price] : building.GetTotalPurchaseCost()) {
+            isPaying = isPaying || pad.GetAmountInFlight(type) > 0;
         }
-        for (const auto& [type, price] : building->GetTotalPurchaseCost()) {
-            if (building->BuildingObject().PurchaseRange().GetAmountInFlight(type) > 0) {
-                return true;
-            }
-        }
-    }
-    return false;
+    });
+    return isPaying;
 }
 
-/// From now on, the game dies of SIGKILL at one of the writes of its saves that find a price in the air between the
-/// hunter and a pad, picked at random: such moments are too brief to be hit from outside. Never at the first write of a
-/// payment, so that the files that it leaves hold some of the price in the air.
-void DieWhilePaying(Session& session, const Arguments& arguments, Json&) {
+/// A pad whose price is paid in full once what is in the air has landed, and some of it is still in the air.
+bool IsPaidUpInTheAir() {
+    bool isPaidUp = false;
+    ForEachPad([&isPaidUp](const std::string&, const BuildingController& building, const PurchasePlace& pad) {
+        bool isInTheAir = false;
+        bool isCovered = true;
+        for (const auto& [type, price] : building.GetTotalPurchaseCost()) {
+            const std::int64_t inTheAir = pad.GetAmountInFlight(type);
+            isInTheAir = isInTheAir || inTheAir > 0;
+            isCovered = isCovered && building.GetPaidValues().ValueOr(type) + inTheAir >= price;
+        }
+        isPaidUp = isPaidUp || (isInTheAir && isCovered);
+    });
+    return isPaidUp;
+}
+
+/// Taken, and not yet counted: that waits for the end of his pose.
+bool IsDaggerUncounted() {
+    return OnBoardingManager::IsDaggerEat() &&
+           GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Guide_AcquireTutoDagger) == 0;
+}
+
+[[noreturn]] void Die() {
+    std::fflush(nullptr);
+    ::raise(SIGKILL);
+    std::abort();
+}
+
+/// From now on, the game dies of SIGKILL:
+/// - `paying`: at one of the writes of its saves that find a price in the air between the hunter and a pad, picked at
+///   random: such moments are too brief to be hit from outside. Never at the first write of a payment, so that the
+///   files that it leaves hold some of the price in the air.
+/// - `paid`: at the end of the first frame in which the saves were written while a pad's whole price was paid but for
+///   what is still in the air, so that the files hold that price as paid and the building as not yet built.
+/// - `dagger`: the same, for a write while the dagger was taken and not yet counted.
+void DieAtASave(Session& session, const Arguments& arguments, Json&) {
+    if (const std::string_view moment = arguments.Word(0); moment == "paid" || moment == "dagger") {
+        const auto isThatMoment = moment == "paid" ? &IsPaidUpInTheAir : &IsDaggerUncounted;
+        auto isDue = std::make_shared<bool>(false);
+        SaveDataManager::OnWriting +=
+            [isDue, isThatMoment] { *isDue = *isDue || (GameStarter::LoadFinished() && isThatMoment()); };
+        Application::OnDraw() += [isDue] {
+            if (*isDue) {
+                Die();
+            }
+        };
+        return;
+    }
     if (arguments.Word(0) != "paying") {
-        throw CommandError("usage: die paying");
+        throw CommandError("usage: die paying|paid|dagger");
     }
     auto luck = std::make_shared<Rng>(static_cast<std::uint64_t>(session.Frames()));
     SaveDataManager::OnWriting += [luck, wasPaying = std::make_shared<bool>(false)] {
         const bool isPaying = GameStarter::LoadFinished() && IsPaying();
         if (std::exchange(*wasPaying, isPaying) && isPaying && luck->Range(0, 2) == 0) {
-            std::fflush(nullptr);
-            ::raise(SIGKILL);
+            Die();
         }
     };
 }
@@ -296,7 +373,7 @@ void ReportStats(Session& session, const Arguments&, Json& answer) {
 constexpr auto Commands = std::to_array<Command>({
     {"state", "", 0, 0, ReportState},
     {"trace", "FILE", 1, 1, TraceState},
-    {"die", "paying", 1, 1, DieWhilePaying},
+    {"die", "paying|paid|dagger", 1, 1, DieAtASave},
     {"ui", "", 0, 0, ReportWidgets},
     {"stats", "", 0, 0, ReportStats},
 });

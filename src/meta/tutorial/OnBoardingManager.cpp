@@ -78,12 +78,18 @@ void OnBoardingManager::SetTutoProgress(E_TutoProgress step) {
 }
 
 void OnBoardingManager::SetOnBoardingStep(std::string_view stepName) {
+    if (const std::optional<E_TutoProgress> step = FindStep(stepName)) {
+        SetTutoProgress(*step);
+    }
+}
+
+std::optional<E_TutoProgress> OnBoardingManager::FindStep(std::string_view stepName) {
     for (const auto& [step, name] : Enum::Members<E_TutoProgress>) {
         if (Strings::EqualsIgnoreCase(name, Strings::Trim(stepName))) {
-            SetTutoProgress(step);
-            return;
+            return step;
         }
     }
+    return std::nullopt;
 }
 
 void OnBoardingManager::ChangeStepIf(E_TutoProgress cond_currentStep, E_TutoProgress nextStep) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Zentoria.h"
 #include "meta/tutorial/E_OnboardingFlag.h"
@@ -42,6 +43,8 @@ public:
     static void SetOnBoardingStep(E_TutoProgress step) { SetTutoProgress(step); }
     /// By name in any letter case, as the quest table gives it. An empty or unknown name changes nothing.
     static void SetOnBoardingStep(std::string_view stepName);
+    /// The step of that name, read as `SetOnBoardingStep` reads it.
+    static std::optional<E_TutoProgress> FindStep(std::string_view stepName);
     static void ChangeStepIf(E_TutoProgress cond_currentStep, E_TutoProgress nextStep);
     /// Each ability lesson has two steps: one points at the menu button, the other at the row inside the open popup.
     static void SetAbilityPopupOpen(bool open);
