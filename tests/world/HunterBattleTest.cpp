@@ -11,6 +11,7 @@
 #include "meta/tutorial/OnBoardingManager.h"
 #include "play/YardTest.h"
 #include "runtime/GlobalEventManager.h"
+#include "runtime/TimeManager.h"
 #include "runtime/camera/CameraManager.h"
 #include "world/characters/enemies/Enemy.h"
 #include "world/characters/enemies/EnemySpawnGroup.h"
@@ -24,14 +25,14 @@ class HunterBattleTest : public YardTest {
 protected:
     static constexpr Vec3 Meadow{-16.0f, 0.0f, 4.0f};
 
-    /// Starts with an armed hunter and a group of slimes some way off.
-    void BeginHunt() {
-        furnish = [this](Node& yard) {
+    /// Starts with an armed hunter and a group of slimes some way off, in an area of that radius.
+    void BeginHunt(float radius = 5.0f) {
+        furnish = [this, radius](Node& yard) {
             slimes = Content::PlaceSpawnGroup(yard, {.key = EnemySpawnGroupData::CH1_Spawn_Slime_2,
                                                      .enemy = EnemyData::CH1_Slime_2,
                                                      .position = Meadow,
                                                      .count = 4,
-                                                     .radius = 5.0f});
+                                                     .radius = radius});
         };
         Begin();
         Arm();
@@ -83,6 +84,27 @@ TEST_F(HunterBattleTest, AHuntThatEndsOutsideTheAreaDoesNotCallHimBack) {
     Wait(3.0);
     EXPECT_FALSE(Hunter().InAutoMode());
     EXPECT_LT(DistanceTo(PortalPoint), 2.0f);
+}
+
+// As at a start, which stands still for a moment: a stick pressed then and held on steers him, and keeps him from
+// hunting on his own against it. The area is wide enough that he is still in it when he would.
+TEST_F(HunterBattleTest, AStickPressedWhileTheGameStandsStillHoldsHimOnceItMoves) {
+    BeginHunt(30.0f);
+    OnBoardingManager::SetIsBoneFireUnlocked(true);
+    LoiterInTheMeadow();
+    Push(Math::Right, 0.1);
+    ASSERT_FALSE(Hunter().InAutoMode());
+
+    TimeManager::StartStopMotion(0.5f);
+    Game().Press({360.0f, 500.0f});
+    Game().Move({460.0f, 500.0f});
+    Wait(0.2);
+    ASSERT_FALSE(Hunter().InJoyStickControl()) << "The game did not stand still";
+    const Vec3 from = Hunter().Position();
+    Wait(Player::AUTOMODE_ENTER_WAITTIME + 1.0);
+    EXPECT_TRUE(Hunter().InJoyStickControl());
+    EXPECT_FALSE(Hunter().InAutoMode());
+    EXPECT_GT(Math::Dot(Math::Flat(Hunter().Position() - from), Math::Right), 5.0f);
 }
 
 TEST_F(HunterBattleTest, HeAndHisPreviewKeepTheWeaponThroughEveryCostume) {

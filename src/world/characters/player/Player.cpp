@@ -186,15 +186,24 @@ bool Player::AcceptsJoystick() const {
 
 void Player::BeginControl() {
     if (AcceptsJoystick()) {
-        _inJoyStickControl = true;
-        ExitAutoMode();
-        _autoModeTimer.Stop();
+        TakeControl();
     }
+}
+
+void Player::TakeControl() {
+    _inJoyStickControl = true;
+    ExitAutoMode();
+    _autoModeTimer.Stop();
 }
 
 void Player::UpdateMoveFactor(float radian, float factor) {
     if (!AcceptsJoystick() || !_isAlive) {
         return;
+    }
+    // A stick pressed while the game stood still, or while he could not be steered, and held on since: he goes where
+    // it points, so he is in its hands, and may not hunt on his own against it.
+    if (!_inJoyStickControl) {
+        TakeControl();
     }
     if (Engine::Animator* animator = Animator()) {
         animator->SetFloat(MoveSpeedParameter, Math::Lerp(SlowestStride, 1.0f, factor) * TimeManager::TimeScale());

@@ -240,6 +240,7 @@ private:
     void SetSubscribed(bool subscribed);
     void OnChangeCostume(int /*skinID*/) { RecalculateOriginStat(); }
     bool AcceptsJoystick() const;
+    void TakeControl();
     Routine Co_LevelUp();
     void TakeFieldWeapon(int weaponID);
     void ArriveAt(Vec3 position);
