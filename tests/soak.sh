@@ -23,6 +23,8 @@
 #                                               the check of the kills must accept that and no near miss of it
 #   soak.sh BUILD_FOLDER dagger                 the same once the saves hold the dagger taken and not yet counted:
 #                                               the restart must count it once
+#   soak.sh BUILD_FOLDER cut                    a SIGKILL as the first write of a round begins: the restart must show
+#                                               what the round started from, and the check of the kills accept it
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -51,11 +53,12 @@ quest_in() {
 }
 
 # What a restart after a kill must show, in jq: `killed_faults($after)` of the trace's lines lists how the state after
-# the restart differs. The trace holds the state that the game was in whenever it was about to write its saves. The
-# restart must show the state of the last of those writes, or of the one before when the kill cut it, but for quests'
-# progress and event counts: they may wait 600 frames, so that a restart may show less of them, but never less than
-# they were 600 frames before the last write, nor more than at the last two. The hunter starts at home, which he enters
-# as he comes back: that counts once more, and for a quest that waits for it.
+# the restart differs. The trace starts with the state of the round's start, which the saves then hold, and holds the
+# state that the game was in whenever it was about to write its saves. The restart must show the state of the last of
+# those lines, or of the one before when the kill cut the last write, but for quests' progress and event counts: they
+# may wait 600 frames, so that a restart may show less of them, but never less than they were 600 frames before the
+# last write, nor more than at the last two. The hunter starts at home, which he enters as he comes back: that counts
+# once more, and for a quest that waits for it.
 killed_checks='
 def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
                    {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
@@ -69,37 +72,52 @@ def loose: ([.events | to_entries[]
                                 "Build_SpecificBuilding_LevelUp") | not)
              | .key as $type | .value | to_entries[] | {key: "\($type) event of \(.key)", value}]
             + [.quests | to_entries[] | {key: "progress of quest \(.key)", value}]) | from_entries;
+def dagger_taken: .flags | any(. == "IsDaggerEat");
+# What goes with the dagger: taking it gives the weapon, moves the tutorial and sets its flag.
+def with_the_dagger: {weapons: (.weapons | sort_by(.id, .level, .slot)), tutorial: (.tutorial | rewound),
+                      flags: (.flags | sort)};
 def faults($after):
     . as $lines | $lines[-1] as $last | ($lines[-2] // $last) as $before
     | ([$lines[] | select(.frame <= $last.frame - 605)] | last // {}) as $old
     | ($after | firm) as $shown | ($last | firm) as $saved | ($before | firm) as $earlier
     | ($after | loose) as $now | ($last | loose) as $a | ($before | loose) as $b
-    | ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))
-       # The dagger counts once his pose after taking it is over, and a start counts it for a save that holds it taken.
-       | if [$last, $before] | any(.dagger_taken) then .["Guide_AcquireTutoDagger event of 0"] |= ([., 1] | max)
-         else . end) as $most
+    | "Guide_AcquireTutoDagger event of 0" as $dagger
+    | ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))) as $counted
+    # The dagger counts once his pose after taking it is over, and a start counts it for a save that holds it taken.
+    | ([$last, $before] | map(select(dagger_taken))) as $taken
+    | (if $taken != [] then $counted | .[$dagger] |= ([., 1] | max) else $counted end) as $most
     | (if $old == {} then {} else $old | loose end) as $least
     | ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
+    | [$last, $before | .goals | to_entries[] | select(.value.event == "EmptyCargo") | "progress of quest \(.key)"]
+        as $returns
     | [$shown | keys[] | select($shown[.] != $saved[.] and $shown[.] != $earlier[.])
        | "\(.) is \($shown[.] | tojson) instead of \($saved[.] | tojson)"]
-      + [$now | keys[] | select($now[.] > ($most[.] // 0) + (if startswith("progress") or startswith("EmptyCargo")
+      + [$now | keys[] | select($now[.] > ($most[.] // 0) + (if . == "EmptyCargo event of 0" or IN($returns[])
                                                               then $home else 0 end))
          | "the \(.) is \($now[.]), above the \($most[.] // 0) saved"]
       + [$least | keys[] | select(startswith("progress") | not) | select(($now[.] // 0) < $least[.])
          | "the \(.) is \($now[.] // 0), below the \($least[.]) of 600 frames before"]
       + [$least | keys[] | select(startswith("progress")) | select($now[.] != null and $now[.] < $least[.])
-         | "the \(.) is \($now[.]), below the \($least[.]) of 600 frames before"];
+         | "the \(.) is \($now[.]), below the \($least[.]) of 600 frames before"]
+      # A dagger counted at the start goes with all that the save that holds it taken holds of it.
+      + [select(($now[$dagger] // 0) > ($counted[$dagger] // 0))
+         | ($after | with_the_dagger) as $with | select($taken | all(with_the_dagger != $with))
+         | "the dagger is counted with \($with | tojson), which no save that holds it taken holds"]
+      # So do the counts that a build at the start sets.
+      + [($last.exact // [])[] | select($now[.] != $a[.]) | "the \(.) is \($now[.]), not the \($a[.]) of the build"];
 # A save may hold the whole price of a building as paid while its last chunk is still in the air. A restart from it
 # builds at once, as the pad starts, and shows that save as the landing would have left it: the building stands, its
 # price leaves the stock, its build counts once, and so do the quests that count it; a quest that this fulfils sets
-# its tutorial step.
+# its tutorial step. Those counts are exact, as a load raises the build counts to the buildings that stand.
 def paid_in_full($key): .paid[$key] != null and .paid[$key] == .pads[$key].price;
 def built($key):
     .pads[$key].id as $id
+    | [.goals | to_entries[] | select([.value.event, .value.param] | IN(["Build", 0], ["Build_SpecificBuilding", $id]))]
+        as $goals
     | .buildings[$key] = 1 | del(.paid[$key])
     | .events.Build["0"] += 1 | .events.Build_SpecificBuilding["\($id)"] += 1
-    | reduce (.goals | to_entries[]
-              | select([.value.event, .value.param] | IN(["Build", 0], ["Build_SpecificBuilding", $id]))) as $goal
+    | .exact = ["Build event of 0", "Build_SpecificBuilding event of \($id)"] + [$goals[] | "progress of quest \(.key)"]
+    | reduce $goals[] as $goal
         (.; if .quests[$goal.key] < $goal.value.target then
                 .quests[$goal.key] += 1
                 | if .quests[$goal.key] == $goal.value.target and $goal.value.tutorial != null
@@ -145,10 +163,11 @@ kills() {
                 jq -rs --argjson after "$shown" "$killed_checks"' killed_faults($after)[]')
             [[ -z $faults ]] || fail "After kill $round the game did not show what it had saved: $faults"
             local last
-            last=$(jq -R 'fromjson? // empty' "$trace" | jq -cs '.[-1] | [(.frame / 60 | floor), .paid != {}]')
+            last=$(jq -R 'fromjson? // empty' "$trace" |
+                jq -cs '[(.[-1].frame / 60 | floor), length > 1, length > 1 and .[-1].paid != {}]')
             played=$((played + $(jq '.[0]' <<<"$last")))
-            [[ $(jq '.[1]' <<<"$last") == false ]] || ((++paying))
-            ((++compared))
+            [[ $(jq '.[1]' <<<"$last") == false ]] || ((++compared))
+            [[ $(jq '.[2]' <<<"$last") == false ]] || ((++paying))
         fi
         rm -f "$trace"
         ((round < rounds)) || break
@@ -212,32 +231,54 @@ def counts: {buildings, paid, stock: stock, tutorial, builds: .events.Build["0"]
       {what: "the build counted twice", lines: $lines, after: ($after | .events.Build["0"] += 1)},
       {what: "the quest moved twice", lines: $lines, after: ($after | .quests["7"] += 1)},
       {what: "the tutorial a step further", lines: $lines, after: ($after | .tutorial += 1)},
+      {what: "the build left uncounted", lines: $lines, after: ($after | .events.Build["0"] -= 1)},
+      {what: "the chest house left uncounted", lines: $lines,
+       after: ($after | del(.events.Build_SpecificBuilding["2"]))},
+      {what: "the build and the chest house left uncounted", lines: $lines,
+       after: ($after | .events.Build["0"] -= 1 | del(.events.Build_SpecificBuilding["2"]))},
+      {what: "the quest left unmoved while the tutorial moved", lines: $lines, after: ($after | .quests["7"] = 0)},
+      {what: "the quest moved as he came home, with nothing built", lines: $lines[:-1],
+       after: ($lines[-2] | .events.EmptyCargo["0"] += 1 | .quests["7"] += 1)},
       {what: "a payment short of the price", lines: ($lines | map(.pads.ChestHouse.price.Stackable_Wood += 1)),
        after: $after}]))
 | .[]
 '
 dagger_checks='
 . as $lines | $lines[-1] as $saved | $after.events.Guide_AcquireTutoDagger["0"] as $counted
-| [if $saved.dagger_taken and $saved.events.Guide_AcquireTutoDagger == null then empty
-   else "The saves did not hold the dagger taken and not yet counted: \($saved | tojson)" end]
+| [if ($saved | dagger_taken) and $saved.events.Guide_AcquireTutoDagger == null and ($lines[-2] | dagger_taken | not)
+   then empty
+   else "The saves did not hold the dagger taken and not yet counted, after a save without it: \($saved | tojson)" end]
   + [if $counted == 1 then empty else "After the restart the dagger is counted \($counted // 0) times" end]
   + ($lines | judged([
       {what: "the dagger counted twice", lines: $lines, after: ($after | .events.Guide_AcquireTutoDagger["0"] = 2)},
-      {what: "the dagger counted where no save held it taken", lines: ($lines | map(.dagger_taken = false)),
-       after: $after}]))
+      {what: "the dagger counted where no save held it taken",
+       lines: ($lines | map(.flags -= ["IsDaggerEat"])), after: $after},
+      {what: "the dagger counted with the save before it shown", lines: $lines,
+       after: ($lines[-2] | .events.Guide_AcquireTutoDagger["0"] = 1)},
+      {what: "the dagger counted without its weapon", lines: $lines,
+       after: ($after | .weapons |= map(select(.id != 1001)))},
+      {what: "the dagger counted without its flag", lines: $lines, after: ($after | .flags -= ["IsDaggerEat"])}]))
+| .[]
+'
+cut_checks='
+. as $lines | $lines[0] as $start
+| [if length == 2 and ($lines[1] | firm) != ($start | firm) then empty
+   else "The trace did not hold the start and a first write that differs from it: \(map(firm) | tojson)" end]
+  + [if ($after | firm) == ($start | firm) then empty
+     else "After the restart \($after | firm | tojson) instead of the start of the round, \($start | firm | tojson)" end]
+  + ($lines | judged([]))
 | .[]
 '
 
-# killed_at MOMENT COMMAND...: the game plays the commands and must die of SIGKILL at that moment of `die`; the state
-# of the restart after it is in $shown.
+# killed_at COMMAND...: once its stage is loaded, the game plays the commands, which trace it to $data/trace, and must
+# die of SIGKILL in them; the state of the restart after it is in $shown.
 killed_at() {
-    local moment=$1 status=0
-    shift
+    local status=0
     # In a subshell, which tells of the kill where nobody listens.
-    (printf 'ready\ntrace %s\ndie %s\n' "$data/trace" "$moment" | cat - <(printf '%s\n' "$@") |
+    (printf '%s\n' "ready stage" "$@" |
         "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 3600)" >/dev/null 2>>"$data/log") \
         2>/dev/null || status=$?
-    ((status == 128 + 9)) || fail "The game did not die at the moment \"$moment\": $(cat "$data/log")"
+    ((status == 128 + 9)) || fail "The game did not die in \"$*\": $(cat "$data/log")"
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
     shown=$(printf 'ready stage\nstate\n' |
         "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 7200)" 2>>"$data/log" | tail -n 1)
@@ -257,7 +298,7 @@ judge() {
 paid() {
     local shown
     play save "play quest 7"
-    killed_at paid "play quest 8"
+    killed_at "trace $data/trace" "die paid" "play quest 8"
     judge "$paid_checks"
     echo "The restart built the chest house once, and the check of the kills accepted that and no near miss"
 }
@@ -265,9 +306,19 @@ paid() {
 # The game dies at the end of the first frame in which it wrote the dagger as taken but not yet counted.
 dagger() {
     local shown
-    killed_at dagger "play quest 2"
+    killed_at "trace $data/trace" "die dagger" "play quest 2"
     judge "$dagger_checks"
     echo "The restart counted the dagger once, and the check of the kills accepted that and no near miss"
+}
+
+# The bot plays to the quest of the first draw, with the gems for it. The next run starts its trace with the finger on
+# the forge's button and dies as it lifts it, at the write of the draw, the first since the start.
+cut() {
+    local shown
+    play save "play quest 13"
+    killed_at "wait 3" "press BTN_Forge" "trace $data/trace" "die writing" release
+    judge "$cut_checks"
+    echo "The restart showed what the round started from, and the check of the kills accepted it"
 }
 
 # play_on FOLDER MORE: the bot plays that many main quests beyond the one the saves hold.

@@ -11,12 +11,17 @@ namespace Zentoria::Drive {
 
 namespace {
 
+/// Where a NAME or an X Y points.
+Vec2 Target(const Arguments& arguments) {
+    return arguments.Count() == 1 ? Widgets::PressPointOf(arguments.Word(0)) : arguments.Point(0);
+}
+
 void Tap(Session& session, const Arguments& arguments, Json&) {
-    session.Tap(arguments.Count() == 1 ? Widgets::PressPointOf(arguments.Word(0)) : arguments.Point(0));
+    session.Tap(Target(arguments));
 }
 
 void Press(Session& session, const Arguments& arguments, Json&) {
-    session.Press(arguments.Point(0));
+    session.Press(Target(arguments));
 }
 
 void Move(Session& session, const Arguments& arguments, Json&) {
@@ -69,7 +74,7 @@ void Walk(Session& session, const Arguments& arguments, Json&) {
 
 constexpr auto Commands = std::to_array<Command>({
     {"tap", "NAME | X Y", 1, 2, Tap},
-    {"press", "X Y", 2, 2, Press},
+    {"press", "NAME | X Y", 1, 2, Press},
     {"move", "X Y", 2, 2, Move},
     {"release", "", 0, 0, Release},
     {"walk", "NAME", 1, 1, Walk},

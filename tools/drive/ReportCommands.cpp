@@ -191,6 +191,17 @@ Json DescribeChests() {
     return chests;
 }
 
+/// The names of the onboarding flags that are set.
+Json DescribeFlags() {
+    Json flags = Json::array();
+    for (const auto& [flag, name] : Enum::Members<E_OnboardingFlag>) {
+        if (flag != E_OnboardingFlag::Unknown && OnBoardingManager::IsOnboardingFlagExists(flag)) {
+            flags.push_back(name);
+        }
+    }
+    return flags;
+}
+
 void ReportProgress(Json& answer) {
     const Player& hunter = *Player::Instance();
     const Vec3 position = hunter.Position();
@@ -213,6 +224,7 @@ void ReportProgress(Json& answer) {
     answer["main_quests_left"] = MainQuestsLeft();
     answer["events"] = DescribeEvents();
     answer["chests"] = DescribeChests();
+    answer["flags"] = DescribeFlags();
 }
 
 void ReportState(Session& session, const Arguments&, Json& answer) {
@@ -223,11 +235,15 @@ void ReportState(Session& session, const Arguments&, Json& answer) {
     answer["errors"] = Log::ErrorCount();
 }
 
-/// From now on, the state as one line at the end of the file whenever saves are about to be written: what a restart
-/// after a kill must show, but for what may wait. With it come the prices of the pads that have something paid, the
-/// goals of the active quests and whether the dagger is taken, which say what a restart that builds at a pad or counts
-/// the dagger must show. Each line is written at once, so that a kill leaves all but the line that it cuts.
+/// The state as one line at the end of the file: first the state now, which the saves hold or a restart from them would
+/// show, then the state whenever saves are about to be written: what a restart after a kill must show, but for what
+/// may wait. With it come the prices of the pads that have something paid and the goals of the active quests, which
+/// say what a restart that builds at a pad or counts the dagger must show. Each line is written at once, so that a
+/// kill leaves all but the line that it cuts. The stage must be loaded, as nothing is written before.
 void TraceState(Session& session, const Arguments& arguments, Json&) {
+    if (!GameStarter::LoadFinished()) {
+        throw CommandError("the stage is still loading: trace after \"ready stage\"");
+    }
     const std::string path(arguments.Word(0));
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (file < 0) {
@@ -237,15 +253,11 @@ void TraceState(Session& session, const Arguments& arguments, Json&) {
         ::close(*opened);
         delete opened;
     });
-    SaveDataManager::OnWriting += [&session, closer] {
-        if (!GameStarter::LoadFinished()) {
-            return;
-        }
+    const auto writeState = [&session, closer] {
         Json state{{"frame", session.Frames()}};
         ReportProgress(state);
         state["pads"] = DescribePricesPaidAt(state["paid"]);
         state["goals"] = DescribeGoals();
-        state["dagger_taken"] = OnBoardingManager::IsDaggerEat();
         const std::string line = state.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
         for (std::size_t written = 0; written < line.size();) {
             const ssize_t count = ::write(*closer, line.data() + written, line.size() - written);
@@ -254,6 +266,12 @@ void TraceState(Session& session, const Arguments& arguments, Json&) {
                 return;
             }
             written += static_cast<std::size_t>(count);
+        }
+    };
+    writeState();
+    SaveDataManager::OnWriting += [writeState] {
+        if (GameStarter::LoadFinished()) {
+            writeState();
         }
     };
 }
@@ -303,8 +321,18 @@ bool IsDaggerUncounted() {
 /// - `paid`: at the end of the first frame in which the saves were written while a pad's whole price was paid but for
 ///   what is still in the air, so that the files hold that price as paid and the building as not yet built.
 /// - `dagger`: the same, for a write while the dagger was taken and not yet counted.
+/// - `writing`: as the next write of the saves begins, once a trace has its line and before any file is replaced.
 void DieAtASave(Session& session, const Arguments& arguments, Json&) {
-    if (const std::string_view moment = arguments.Word(0); moment == "paid" || moment == "dagger") {
+    const std::string_view moment = arguments.Word(0);
+    if (moment == "writing") {
+        SaveDataManager::OnWriting += [] {
+            if (GameStarter::LoadFinished()) {
+                Die();
+            }
+        };
+        return;
+    }
+    if (moment == "paid" || moment == "dagger") {
         const auto isThatMoment = moment == "paid" ? &IsPaidUpInTheAir : &IsDaggerUncounted;
         auto isDue = std::make_shared<bool>(false);
         SaveDataManager::OnWriting +=
@@ -316,8 +344,8 @@ void DieAtASave(Session& session, const Arguments& arguments, Json&) {
         };
         return;
     }
-    if (arguments.Word(0) != "paying") {
-        throw CommandError("usage: die paying|paid|dagger");
+    if (moment != "paying") {
+        throw CommandError("usage: die paying|paid|dagger|writing");
     }
     auto luck = std::make_shared<Rng>(static_cast<std::uint64_t>(session.Frames()));
     SaveDataManager::OnWriting += [luck, wasPaying = std::make_shared<bool>(false)] {
@@ -373,7 +401,7 @@ void ReportStats(Session& session, const Arguments&, Json& answer) {
 constexpr auto Commands = std::to_array<Command>({
     {"state", "", 0, 0, ReportState},
     {"trace", "FILE", 1, 1, TraceState},
-    {"die", "paying|paid|dagger", 1, 1, DieAtASave},
+    {"die", "paying|paid|dagger|writing", 1, 1, DieAtASave},
     {"ui", "", 0, 0, ReportWidgets},
     {"stats", "", 0, 0, ReportStats},
 });
