@@ -90,8 +90,10 @@ def faults($after):
     | ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
     | [$last, $before | .goals | to_entries[] | select(.value.event == "EmptyCargo") | "progress of quest \(.key)"]
         as $returns
-    | [$shown | keys[] | select($shown[.] != $saved[.] and $shown[.] != $earlier[.])
-       | "\(.) is \($shown[.] | tojson) instead of \($saved[.] | tojson)"]
+    # One write replaces every file at once, so that what is firm comes whole from one of the two saves.
+    | ([$saved, $earlier] | map(. as $save | {$save, keys: [$shown | keys[] | select($shown[.] != $save[.])]})
+       | min_by(.keys | length)) as $nearest
+    | [$nearest | .save as $save | .keys[] | "\(.) is \($shown[.] | tojson) instead of \($save[.] | tojson)"]
       + [$now | keys[] | select($now[.] > ($most[.] // 0) + (if . == "EmptyCargo event of 0" or IN($returns[])
                                                               then $home else 0 end))
          | "the \(.) is \($now[.]), above the \($most[.] // 0) saved"]
@@ -266,7 +268,11 @@ cut_checks='
    else "The trace did not hold the start and a first write that differs from it: \(map(firm) | tojson)" end]
   + [if ($after | firm) == ($start | firm) then empty
      else "After the restart \($after | firm | tojson) instead of the start of the round, \($start | firm | tojson)" end]
-  + ($lines | judged([]))
+  + ($lines | judged([
+      {what: "the weapon of the draw with the gems of the start", lines: $lines,
+       after: ($after | .weapons = $lines[1].weapons)},
+      {what: "the tutorial of the draw with the rest of the start", lines: $lines,
+       after: ($after | .tutorial = $lines[1].tutorial)}]))
 | .[]
 '
 
