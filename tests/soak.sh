@@ -3,10 +3,10 @@
 #
 #   soak.sh BUILD_FOLDER kills COUNT MORE [SECONDS]
 #                                               SIGKILL at random moments of play, each after some SECONDS (25) of it
-#                                               on average; every restart must show what was saved before the kill,
-#                                               where a building whose whole price was saved as paid may stand built
-#                                               and a dagger saved as taken be counted.
-#                                               Then the bot must play MORE main quests further, or to the end
+#                                               on average; every restart must equal, key by key, what a start makes of
+#                                               the last save before the kill, but for kill and pickup counts that
+#                                               wait for their save. Then the bot must play MORE main quests further,
+#                                               or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
@@ -25,6 +25,9 @@
 #                                               the restart must count it once
 #   soak.sh BUILD_FOLDER cut                    a SIGKILL as the first write of a round begins: the restart must show
 #                                               what the round started from, and the check of the kills accept it
+#   soak.sh BUILD_FOLDER misses                 the bot plays past the first boss, traced: the restart must show what
+#                                               the last write held, and the check of the kills reject every near miss
+#                                               made of that trace
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -52,87 +55,105 @@ quest_in() {
     printf 'ready\nstate\n' | "$drive" --data-dir "$data/$1" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p'
 }
 
-# What a restart after a kill must show, in jq: `killed_faults($after)` of the trace's lines lists how the state after
-# the restart differs. The trace starts with the state of the round's start, which the saves then hold, and holds the
-# state that the game was in whenever it was about to write its saves. The restart must show the state of the last of
-# those lines, or of the one before when the kill cut the last write, but for quests' progress and event counts: they
-# may wait 600 frames, so that a restart may show less of them, but never less than they were 600 frames before the
-# last write, nor more than at the last two. The hunter starts at home, which he enters as he comes back: that counts
-# once more, and for a quest that waits for it.
+# What a restart after a kill must show, in jq: `killed_faults($after; $floor)` of the trace's lines lists how the
+# state after the restart differs. The trace starts with the state of the round's start, which the saves then hold, and
+# holds the state that the game was in whenever it was about to write its saves. One write replaces every file at
+# once, so the saves that a kill leaves are those of the last line, or of the one before when the kill cut the last
+# write. The restart must equal, key by key, a state that a start makes of one of those, but for the counts of kills and
+# pickups and the progress of the quests that wait for them: those wait up to 600 frames for their save.
 killed_checks='
 def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
                    {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
     ({}; .[$e.key] += $e.value) | with_entries(select(.value != 0));
-# A start takes the tutorial back from a chest carried home, and from the ability popup, to the step before.
-def rewound: if . == 130 then 120 elif . >= 70 and . < 80 then . - 10 else . end;
-def firm: {stock: stock, paid, weapons: (.weapons | sort_by(.id, .level, .slot)), buildings, chests, completed,
-           quest, stage, level, tutorial: (.tutorial | rewound), quests: (.quests | keys)};
-def loose: ([.events | to_entries[]
-             | select(.key | IN("UnlockWeaponSlot", "Chest_SlotOpen", "Level_Reached", "Weapon_Level_Reached",
-                                "Build_SpecificBuilding_LevelUp") | not)
-             | .key as $type | .value | to_entries[] | {key: "\($type) event of \(.key)", value}]
-            + [.quests | to_entries[] | {key: "progress of quest \(.key)", value}]) | from_entries;
 def dagger_taken: .flags | any(. == "IsDaggerEat");
-# What goes with the dagger: taking it gives the weapon, moves the tutorial and sets its flag.
-def with_the_dagger: {weapons: (.weapons | sort_by(.id, .level, .slot)), tutorial: (.tutorial | rewound),
-                      flags: (.flags | sort)};
-def faults($after):
-    . as $lines | $lines[-1] as $last | ($lines[-2] // $last) as $before
-    | ([$lines[] | select(.frame <= $last.frame - 605)] | last // {}) as $old
-    | ($after | firm) as $shown | ($last | firm) as $saved | ($before | firm) as $earlier
-    | ($after | loose) as $now | ($last | loose) as $a | ($before | loose) as $b
-    | "Guide_AcquireTutoDagger event of 0" as $dagger
-    | ($a + $b | with_entries(.value = ([$a[.key] // 0, $b[.key] // 0] | max))) as $counted
-    # The dagger counts once his pose after taking it is over, and a start counts it for a save that holds it taken.
-    | ([$last, $before] | map(select(dagger_taken))) as $taken
-    | (if $taken != [] then $counted | .[$dagger] |= ([., 1] | max) else $counted end) as $most
-    | (if $old == {} then {} else $old | loose end) as $least
-    | ([0, ([1, ($now["EmptyCargo event of 0"] // 0) - ($most["EmptyCargo event of 0"] // 0)] | min)] | max) as $home
-    | [$last, $before | .goals | to_entries[] | select(.value.event == "EmptyCargo") | "progress of quest \(.key)"]
-        as $returns
-    # One write replaces every file at once, so that what is firm comes whole from one of the two saves.
-    | ([$saved, $earlier] | map(. as $save | {$save, keys: [$shown | keys[] | select($shown[.] != $save[.])]})
-       | min_by(.keys | length)) as $nearest
-    | [$nearest | .save as $save | .keys[] | "\(.) is \($shown[.] | tojson) instead of \($save[.] | tojson)"]
-      + [$now | keys[] | select($now[.] > ($most[.] // 0) + (if . == "EmptyCargo event of 0" or IN($returns[])
-                                                              then $home else 0 end))
-         | "the \(.) is \($now[.]), above the \($most[.] // 0) saved"]
-      + [$least | keys[] | select(startswith("progress") | not) | select(($now[.] // 0) < $least[.])
-         | "the \(.) is \($now[.] // 0), below the \($least[.]) of 600 frames before"]
-      + [$least | keys[] | select(startswith("progress")) | select($now[.] != null and $now[.] < $least[.])
-         | "the \(.) is \($now[.]), below the \($least[.]) of 600 frames before"]
-      # A dagger counted at the start goes with all that the save that holds it taken holds of it.
-      + [select(($now[$dagger] // 0) > ($counted[$dagger] // 0))
-         | ($after | with_the_dagger) as $with | select($taken | all(with_the_dagger != $with))
-         | "the dagger is counted with \($with | tojson), which no save that holds it taken holds"]
-      # So do the counts that a build at the start sets.
-      + [($last.exact // [])[] | select($now[.] != $a[.]) | "the \(.) is \($now[.]), not the \($a[.]) of the build"];
-# A save may hold the whole price of a building as paid while its last chunk is still in the air. A restart from it
-# builds at once, as the pad starts, and shows that save as the landing would have left it: the building stands, its
-# price leaves the stock, its build counts once, and so do the quests that count it; a quest that this fulfils sets
-# its tutorial step. Those counts are exact, as a load raises the build counts to the buildings that stand.
-def paid_in_full($key): .paid[$key] != null and .paid[$key] == .pads[$key].price;
-def built($key):
-    .pads[$key].id as $id
-    | [.goals | to_entries[] | select([.value.event, .value.param] | IN(["Build", 0], ["Build_SpecificBuilding", $id]))]
-        as $goals
-    | .buildings[$key] = 1 | del(.paid[$key])
-    | .events.Build["0"] += 1 | .events.Build_SpecificBuilding["\($id)"] += 1
-    | .exact = ["Build event of 0", "Build_SpecificBuilding event of \($id)"] + [$goals[] | "progress of quest \(.key)"]
-    | reduce $goals[] as $goal
-        (.; if .quests[$goal.key] < $goal.value.target then
-                .quests[$goal.key] += 1
-                | if .quests[$goal.key] == $goal.value.target and $goal.value.tutorial != null
+# Kills and pickups come by the hundred and are saved only within 600 frames: a restart may show less of their counts,
+# and of the progress of the quests that wait for them. Every other count is saved with the step that it counts.
+def frequent: IN("Kill", "Kill_SpecificEnemy", "Collect", "Collect_SpecificObject");
+
+# A count that the game adds to or sets, and the active quests that wait for it, which take the total when they count
+# from the start of the game and the increase otherwise; one that this fulfils sets its tutorial step. A count that a
+# start raises to what the saves prove reports no increase.
+def counted($event; $param; $count; $increase):
+    .events[$event]["\($param)"] = $count
+    | reduce (.goals | to_entries[] | select(.value.event == $event and .value.param == $param)) as $goal
+        (.; if .quests[$goal.key] != null and .quests[$goal.key] < $goal.value.target then
+                .quests[$goal.key] = (if $goal.value.accumulate then $count else .quests[$goal.key] + $increase end)
+                | if .quests[$goal.key] >= $goal.value.target and $goal.value.tutorial != null
                   then .tutorial = $goal.value.tutorial else . end
             else . end);
-# The faults of the restart, but none when it built at a pad that one of the last two saves held as paid in full and
-# shows just what that save, so built, holds.
-def killed_faults($after):
-    . as $lines | faults($after) as $faults
-    | def built_from_a_save:
-          $lines[-2:][] as $saved | $saved.paid | keys[] | select(. as $key | $saved | paid_in_full($key))
-          | . as $key | ($saved | built($key)) as $built | $lines[:-2] + [$built, $built];
-      if $faults == [] or any(built_from_a_save; faults($after) == []) then [] else $faults end;
+def added($event; $param; $amount): counted($event; $param; (.events[$event]["\($param)"] // 0) + $amount; $amount);
+def set($event; $param; $count): counted($event; $param; $count; $count);
+def repaired($event; $param; $proven):
+    if (.events[$event]["\($param)"] // 0) < $proven then counted($event; $param; $proven; 0) else . end;
+
+# What a start makes of a save.
+# - The tutorial goes back from a chest carried home, and from the ability popup, to the step before.
+def rewound: if . == 130 then 120 elif . >= 70 and . < 80 then . - 10 else . end;
+# - A dagger saved as taken is counted, as its count waits for the end of his pose.
+def dagger_counted: if dagger_taken then repaired("Guide_AcquireTutoDagger"; 0; 1) else . end;
+# - A pad whose whole price is saved as paid builds as it starts, its last chunk having been in the air: the building
+#   stands at level 1, its price leaves the stock, its build counts, and its first level sets what the trace says.
+def paid_in_full($key): .paid[$key] != null and .paid[$key] == .pads[$key].price;
+def built($key):
+    .pads[$key] as $pad | $pad.first_level as $first
+    | .buildings[$key] = 1 | del(.paid[$key])
+    | reduce ($first.sets | to_entries[] | .key as $event | .value | to_entries[] | [$event, (.key | tonumber), .value])
+        as [$event, $param, $count] (.; set($event; $param; $count))
+    | .flags = (.flags + $first.flags | unique) | .opened = (.opened + $first.opened | unique)
+    | (if $first.chest_slots != null then .chest_slots = $first.chest_slots else . end)
+    | added("Build"; 0; 1) | added("Build_SpecificBuilding"; $pad.id; 1);
+def all_built: reduce (.paid | keys[]) as $key (.; if paid_in_full($key) then built($key) else . end);
+# - The hunter starts at home, once the bonfire stands: he may enter it as he does coming back, which empties his
+#   cargo into the stock and fulfils the quests that wait for that.
+def came_home:
+    added("EmptyCargo"; 0; 1)
+    | reduce (.goals | to_entries[] | select(.value.event == "EmptyCargo")) as $goal
+        (.; if .quests[$goal.key] != null and .quests[$goal.key] < $goal.value.target then
+                .quests[$goal.key] = $goal.value.target
+                | if $goal.value.tutorial != null then .tutorial = $goal.value.tutorial else . end
+            else . end);
+def loads: (.tutorial |= rewound) | dagger_counted | all_built | (., (select(.buildings.Bonfire != null) | came_home));
+
+# Every record that a player keeps, one value a key. Left out, as a start changes them or the wall clock does: the
+# place and health of the hunter (he starts at home, healed), the goods waiting in a warehouse (they fill by the
+# clock), the enemies and chests in the field and their respawn times, and the cool time of the portal.
+def keyed($name): map({key: "\(.[$name])", value: .}) | from_entries;
+def named: map({key: tostring, value: true}) | from_entries;
+def kept:
+    {stock: stock, paid, buildings, weapons: (.weapons | keyed("uid")), arsenal, abilities, costumes, experience, level,
+     stage, quest, tutorial, completed, bosses: (.bosses | named), chests: (.chests | keyed("slot")), chest_slots,
+     flags: (.flags | named), opened: (.opened | named), active: (.quests | keys), quests,
+     events: (.events | map_values(with_entries(select(.value != 0))))}
+    | [paths(scalars) as $path | {key: ($path | map(tostring) | join(".")), value: getpath($path)}] | from_entries;
+def is_loose($goals): split(".") as $parts
+    | ($parts[0] == "events" and ($parts[1] | frequent))
+      or ($parts[0] == "quests" and ($goals[$parts[1]].event // "" | frequent));
+
+# How the restart differs from the state that a start makes of a save: key by key, but that what is loose may lie
+# below it, down to what it was 600 frames before, and never above.
+def differences($after; $least):
+    (.goals) as $goals | kept as $saved | ($after | kept) as $shown | (if $least == null then {} else $least | kept end) as $old
+    | [$saved, $shown | keys[]] | unique
+    | map(. as $key
+          | if is_loose($goals) then
+                (($shown[$key] // 0) as $now
+                 | if $now > ($saved[$key] // 0) then "the \($key) is \($now), above the \($saved[$key] // 0) saved"
+                   elif $now < ($old[$key] // 0) then "the \($key) is \($now), below the \($old[$key]) of 600 frames before"
+                   else empty end)
+            elif $shown[$key] != $saved[$key] then "\($key) is \($shown[$key] | tojson) instead of \($saved[$key] | tojson)"
+            else empty end);
+
+# The faults of a restart after a kill, against the lines of the trace: none when it equals a state that a start makes
+# of one of the last two lines, the saves that the kill may have left. The first line is the state of the start of the
+# round, which the saves then held. $floor, when given, is what the restart before showed, below which no count falls
+# while the trace does not reach 600 frames back. The faults listed are those against the state nearest the restart.
+def killed_faults($after; $floor):
+    . as $lines
+    | [$lines[-2:][] as $save
+       | ([$lines[] | select(.frame <= $save.frame - 605)] | last // $floor) as $least
+       | $save | loads | differences($after; $least)]
+    | if any(length == 0) then [] else min_by(length) end;
+def killed_faults($after): killed_faults($after; null);
 '
 
 # moment SECONDS: the wall clock so long after the first start.
@@ -141,7 +162,7 @@ moment() {
 }
 
 kills() {
-    local rounds=$1 more=$2 seconds=${3:-25} round game keeper answer shown='' played=0 compared=0 paying=0
+    local rounds=$1 more=$2 seconds=${3:-25} round game keeper answer shown='' floor played=0 compared=0 paying=0
     local trace=$data/trace
     RANDOM=${SEED:-1}
     for ((round = 0; round <= rounds; round++)); do
@@ -157,12 +178,13 @@ kills() {
         read -r game <&"${GAME[0]}"
         # As soon as the saves are loaded: behind the loading screen the hunter already takes from a store at his feet.
         printf 'ready stage\nstate\nready\n' >&"${GAME[1]}"
+        floor=${shown:-null}
         read -r answer <&"${GAME[0]}" && read -r shown <&"${GAME[0]}" && read -r answer <&"${GAME[0]}" ||
             fail "The game did not start after $round kills: $(cat "$data/log")"
         if [[ -s $trace ]]; then
             local faults
-            faults=$(jq -R 'fromjson? // empty' "$trace" |
-                jq -rs --argjson after "$shown" "$killed_checks"' killed_faults($after)[]')
+            faults=$(jq -R 'fromjson? // empty' "$trace" | jq -rs --argjson after "$shown" --argjson floor "$floor" \
+                "$killed_checks"' killed_faults($after; $floor)[]')
             [[ -z $faults ]] || fail "After kill $round the game did not show what it had saved: $faults"
             local last
             last=$(jq -R 'fromjson? // empty' "$trace" |
@@ -242,7 +264,16 @@ def counts: {buildings, paid, stock: stock, tutorial, builds: .events.Build["0"]
       {what: "the quest moved as he came home, with nothing built", lines: $lines[:-1],
        after: ($lines[-2] | .events.EmptyCargo["0"] += 1 | .quests["7"] += 1)},
       {what: "a payment short of the price", lines: ($lines | map(.pads.ChestHouse.price.Stackable_Wood += 1)),
-       after: $after}]))
+       after: $after},
+      {what: "the chest house left unbuilt, its price still paid", lines: $lines, after: $saved},
+      {what: "the chest house built without the flag that its first level raises", lines: $lines,
+       after: ($after | .flags -= ["Feature_ChestSpawn"])},
+      {what: "the chest house built without its level counted", lines: $lines,
+       after: ($after | del(.events.Build_SpecificBuilding_LevelUp["2"]))},
+      {what: "the chest house built without its chest slot counted", lines: $lines,
+       after: ($after | del(.events.Chest_SlotOpen))},
+      {what: "the chest house built without the menu that it opens", lines: $lines,
+       after: ($after | .opened -= ["OpenWeaponInventory"])}]))
 | .[]
 '
 dagger_checks='
@@ -259,20 +290,95 @@ dagger_checks='
        after: ($lines[-2] | .events.Guide_AcquireTutoDagger["0"] = 1)},
       {what: "the dagger counted without its weapon", lines: $lines,
        after: ($after | .weapons |= map(select(.id != 1001)))},
-      {what: "the dagger counted without its flag", lines: $lines, after: ($after | .flags -= ["IsDaggerEat"])}]))
+      {what: "the dagger counted without its flag", lines: $lines, after: ($after | .flags -= ["IsDaggerEat"])},
+      {what: "the dagger taken and left uncounted", lines: $lines,
+       after: ($after | del(.events.Guide_AcquireTutoDagger))}]))
 | .[]
 '
 cut_checks='
 . as $lines | $lines[0] as $start
-| [if length == 2 and ($lines[1] | firm) != ($start | firm) then empty
-   else "The trace did not hold the start and a first write that differs from it: \(map(firm) | tojson)" end]
-  + [if ($after | firm) == ($start | firm) then empty
-     else "After the restart \($after | firm | tojson) instead of the start of the round, \($start | firm | tojson)" end]
+| [if length == 2 and ($lines[1] | kept) != ($start | kept) then empty
+   else "The trace did not hold the start and a first write that differs from it: \(map(kept) | tojson)" end]
+  + ($lines[:1] | killed_faults($after) | map("After the restart \(.), unlike the start of the round"))
   + ($lines | judged([
       {what: "the weapon of the draw with the gems of the start", lines: $lines,
        after: ($after | .weapons = $lines[1].weapons)},
       {what: "the tutorial of the draw with the rest of the start", lines: $lines,
        after: ($after | .tutorial = $lines[1].tutorial)}]))
+| .[]
+'
+
+# What the restart of `misses` must show, in jq, beside `killed_checks`: the trace runs from the first start to the
+# last write, at the end of the run, and the restart after it must be accepted. Each near miss is made of the trace up
+# to a write at which something changed, and the state that a start makes of that write or of the one before, changed
+# as no start can change it.
+misses_checks='
+def restart: first(loads) | del(.frame, .pads, .goals);
+# The trace up to the first write at which f changed, with that write and the one before.
+def at_change(f):
+    . as $lines
+    | (first(range(1; length) | select(($lines[.] | f) != ($lines[. - 1] | f))) // null) as $i
+    | if $i == null then null else {lines: $lines[:$i + 1], before: $lines[$i - 1], later: $lines[$i]} end;
+def progress_of($save): .quests |= with_entries(.value = ($save.quests[.key] // .value));
+def counts_of($save; $event): .events[$event] = $save.events[$event];
+. as $lines | $lines[-1] as $last | ($last | restart) as $restart
+| ($lines | at_change(.events.Smithy_Gacha)) as $draw
+| ($lines | at_change(.completed | length)) as $finish
+| ($lines | at_change(.events.GetTreasureBox)) as $chest
+| ($lines | at_change(.stage)) as $boss
+| ($lines | at_change([.buildings[] | select(. > 1)])) as $raised
+| ($lines | at_change(.buildings.Lumbermill)) as $mill
+| ($lines | at_change(.flags - ["IsDaggerEat"])) as $flagged
+| ($lines | map(select(.frame <= $last.frame - 605)) | last) as $old
+| ($last.weapons | map(select(.options != [])) | first // $last.weapons[0]) as $weapon
+| [if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $old] | all(. != null) and $weapon.options != []
+   then empty
+   else "The trace did not hold a draw, a quest finished, a chest found, a boss, a building built and one raised, a"
+        + " flag set and a weapon of bonus options, over more than 600 frames" end]
+  + ($lines | judged([
+      {what: "the save before a draw with the draw counted", lines: $draw.lines,
+       after: ($draw.before | restart | counts_of($draw.later; "Smithy_Gacha") | counts_of($draw.later; "Weapon_Get")
+               | progress_of($draw.later))},
+      {what: "the save before a quest was finished with its finish and the next receipt counted", lines: $finish.lines,
+       after: ($finish.before | restart | counts_of($finish.later; "Quest_Finish")
+               | counts_of($finish.later; "Quest_Receive"))},
+      {what: "the save before a chest was found with the chest counted and its quest moved", lines: $chest.lines,
+       after: ($chest.before | restart | counts_of($chest.later; "GetTreasureBox") | progress_of($chest.later))},
+      {what: "the save before the boss fell, its level and stage, with the boss counted and its quest moved",
+       lines: $boss.lines,
+       after: ($boss.before | restart | counts_of($boss.later; "Kill_SpecificEnemy") | progress_of($boss.later))},
+      {what: "a building a level up with its level-up count as the save before had it", lines: $raised.lines,
+       after: ($raised.later | restart | counts_of($raised.before; "Build_SpecificBuilding_LevelUp"))},
+      {what: "a building built with its build counts and quest as the save before had them", lines: $mill.lines,
+       after: ($mill.later | restart | counts_of($mill.before; "Build") | counts_of($mill.before; "Build_SpecificBuilding")
+               | progress_of($mill.before))},
+      {what: "the flags of the save before beside the rest of the later", lines: $flagged.lines,
+       after: ($flagged.later | restart | .flags = $flagged.before.flags)},
+      {what: "a flag missing that both saves hold", lines: $lines, after: ($restart | .flags -= ["AppFirstStarted"])},
+      {what: "a level reached far above the level", lines: $lines, after: ($restart | .events.Level_Reached["0"] += 5)},
+      {what: "a level-up count of the bonfire far above its level", lines: $lines,
+       after: ($restart | .events.Build_SpecificBuilding_LevelUp["1"] += 5)},
+      {what: "an ability a level down", lines: $lines, after: ($restart | .abilities.Power -= 1)},
+      {what: "the costume worn changed", lines: $lines, after: ($restart | .costumes.worn += 1)},
+      {what: "a costume owned lost", lines: $lines, after: ($restart | .costumes.owned = [])},
+      {what: "a bonus option of a weapon lost", lines: $lines,
+       after: ($restart | .weapons |= map(if .uid == $weapon.uid then .options = .options[1:] else . end))},
+      {what: "the rarity of a weapon changed", lines: $lines,
+       after: ($restart | .weapons |= map(if .uid == $weapon.uid then .rarity = "Legendary" else . end))},
+      {what: "a weapon unlocked or locked", lines: $lines,
+       after: ($restart | .weapons |= map(if .uid == $weapon.uid then .lock = (.lock | not) else . end))},
+      {what: "a weapon ever obtained forgotten", lines: $lines, after: ($restart | .arsenal.obtained |= .[1:])},
+      {what: "a draw of the smithy forgotten", lines: $lines, after: ($restart | .arsenal.draws.Common -= 1)},
+      {what: "the boss forgotten", lines: $lines, after: ($restart | .bosses = [])},
+      {what: "a menu closed again", lines: $lines, after: ($restart | .opened |= .[1:])},
+      {what: "experience lost", lines: $lines, after: ($restart | .experience.exp -= 1)},
+      {what: "a chest slot more", lines: $lines, after: ($restart | .chest_slots += 1)},
+      {what: "the quests completed in another order", lines: $lines, after: ($restart | .completed |= reverse)},
+      {what: "a kill above what was saved", lines: $lines, after: ($restart | .events.Kill["0"] += 1)},
+      {what: "a kill count below what it was 600 frames before", lines: $lines,
+       after: ($restart | .events.Kill["0"] = $old.events.Kill["0"] - 1)},
+      {what: "a quest that counts pickups above its saved progress", lines: $lines,
+       after: ($restart | .quests |= map_values(. + 1))}]))
 | .[]
 '
 
@@ -325,6 +431,19 @@ cut() {
     killed_at "wait 3" "press BTN_Forge" "trace $data/trace" "die writing" release
     judge "$cut_checks"
     echo "The restart showed what the round started from, and the check of the kills accepted it"
+}
+
+# The bot plays from the first start to the quest after the first boss and the lumber mill, traced all the way; the
+# restart after it must show what its last write held, and the check of the kills accept that and none of the near
+# misses made of that trace.
+misses() {
+    local shown
+    play save "trace $data/trace" "play quest 27"
+    shown=$(printf 'ready stage\nstate\n' |
+        "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 3600)" 2>>"$data/log" | tail -n 1)
+    [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
+    judge "$misses_checks"
+    echo "The restart showed what the last write held, and the check of the kills accepted that and no near miss"
 }
 
 # play_on FOLDER MORE: the bot plays that many main quests beyond the one the saves hold.

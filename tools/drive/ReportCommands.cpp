@@ -9,15 +9,28 @@
 
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
+#include "data/save/records/SaveData_Ability.h"
+#include "data/save/records/SaveData_Chest.h"
+#include "data/save/records/SaveData_Costume.h"
 #include "data/save/records/SaveData_Event.h"
+#include "data/save/records/SaveData_OnBoarding.h"
+#include "data/save/records/SaveData_Quest.h"
 #include "data/save/records/SaveData_UserCurrency.h"
+#include "data/save/records/SaveData_Weapon.h"
+#include "data/statics/BuildingChestStoreData.h"
 #include "data/statics/BuildingData.h"
 #include "data/statics/QuestData.h"
 #include "drive/Session.h"
 #include "drive/Widgets.h"
 #include "economy/buildings/BuildingBase.h"
 #include "economy/buildings/BuildingController.h"
+#include "economy/buildings/kinds/BonFire.h"
+#include "economy/buildings/kinds/CostumeStore.h"
+#include "economy/buildings/kinds/Portal.h"
+#include "economy/buildings/kinds/Smithy.h"
+#include "economy/buildings/kinds/WareHouse.h"
 #include "economy/chests/ChestManager.h"
+#include "economy/chests/ChestStore.h"
 #include "economy/interaction/PurchasePlace.h"
 #include "engine/core/Device.h"
 #include "engine/core/Random.h"
@@ -53,7 +66,20 @@ Json Describe(const ItemAmounts& items) {
     return amounts;
 }
 
-/// The slot is -1 for one that is not equipped.
+/// The names of the members of an enum that a map holds as true, in the order of the enum.
+template <class E>
+Json NamesSetIn(const OrderedMap<E, bool>& map) {
+    Json names = Json::array();
+    for (const auto& [member, name] : Enum::Members<E>) {
+        if (map.ValueOr(member)) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+/// Every weapon that is owned, in the order of its unique id. The slot is -1 for one that is not equipped; the rates
+/// are rounded, as the saves write them as text.
 Json DescribeWeapons() {
     Json weapons = Json::array();
     for (const auto& [uniqueId, weapon] : WeaponManager::OwnList()) {
@@ -61,9 +87,93 @@ Json DescribeWeapons() {
         while (slot >= 0 && WeaponManager::GetWeaponStatusAtSlotIndex(slot) != weapon) {
             --slot;
         }
-        weapons.push_back({{"id", weapon->WeaponId()}, {"level", weapon->Level()}, {"slot", slot}});
+        Json options = Json::array();
+        for (const BonusOption& option : weapon->BonusOptions()) {
+            options.push_back({Enum::ToString(option.BonusOptionType()), Rounded(option.Value())});
+        }
+        weapons.push_back({{"id", weapon->WeaponId()},
+                           {"level", weapon->Level()},
+                           {"slot", slot},
+                           {"uid", uniqueId},
+                           {"rarity", Enum::ToString(weapon->Rarity())},
+                           {"lock", weapon->IsLock()},
+                           {"new", weapon->IsNew()},
+                           {"add_rate", Rounded(weapon->AddRate())},
+                           {"fixed_dps", weapon->FixedDPSAdd()},
+                           {"options", std::move(options)}});
     }
     return weapons;
+}
+
+/// What the weapon save holds beside the weapons: the slots open, the ids issued, the draws by rarity and every
+/// weapon ever obtained.
+Json DescribeArsenal() {
+    Json arsenal = Json::object();
+    if (const auto record = SaveDataManager::GetData<SaveData_Weapon>()) {
+        Json draws = Json::object();
+        for (const auto& [rarity, count] : record->GachaCount_PerRarity) {
+            draws[Enum::ToString(rarity)] = count;
+        }
+        Json obtained = Json::array();
+        for (const int id : record->FirstAquiredWeapons) {
+            obtained.push_back(id);
+        }
+        arsenal = {{"slots", record->UnlockedSlotCount},
+                   {"last_uid", record->LastInsertIndex},
+                   {"next_acquire", record->NextAcquireIndex},
+                   {"draws", std::move(draws)},
+                   {"obtained", std::move(obtained)}};
+    }
+    return arsenal;
+}
+
+/// The level of each ability, by its name.
+Json DescribeAbilities() {
+    Json abilities = Json::object();
+    if (const auto record = SaveDataManager::GetData<SaveData_Ability>()) {
+        for (const auto& [type, level] : record->AbilityLevelDict) {
+            abilities[Enum::ToString(type)] = level;
+        }
+    }
+    return abilities;
+}
+
+/// The costumes owned, by id, and the one worn.
+Json DescribeCostumes() {
+    Json costumes = Json::object();
+    if (const auto record = SaveDataManager::GetData<SaveData_Costume>()) {
+        Json owned = Json::array();
+        for (const auto& [id, costume] : record->OwnList) {
+            owned.push_back(id);
+        }
+        costumes = {{"owned", std::move(owned)}, {"worn", record->EquipID}};
+    }
+    return costumes;
+}
+
+/// The hunter's experience and the smithy's, with its level, and the room in his bag.
+Json DescribeExperience() {
+    Json experience = Json::object();
+    if (const auto wallet = SaveDataManager::GetData<SaveData_UserCurrency>()) {
+        experience = {{"exp", wallet->ExpAcc},
+                      {"smithy_level", wallet->SmithyLevel},
+                      {"smithy_exp", wallet->SmithyExpAcc},
+                      {"max_cargo", wallet->MaxCargo}};
+    }
+    return experience;
+}
+
+/// The bosses beaten, by their index in the main quests.
+Json DescribeBossesCleared() {
+    Json bosses = Json::array();
+    if (const auto record = SaveDataManager::GetData<SaveData_Quest>()) {
+        for (const auto& [boss, cleared] : record->MainQuestClears) {
+            if (cleared) {
+                bosses.push_back(boss);
+            }
+        }
+    }
+    return bosses;
 }
 
 /// The level of each that stands, by its key.
@@ -89,6 +199,44 @@ void ForEachPad(const Visit& visit) {
     }
 }
 
+/// What a pad's first level sets beyond the build counts, as the building's kind does it when it stands: the level
+/// that it reports, the chest slots that it opens, the flags that it raises and the menus that it opens. Counts under
+/// `sets` are set to the value, under their event and then their parameter.
+Json DescribeFirstLevel(const BuildingController& building) {
+    const BuildingBase& kind = building.BuildingObject();
+    const std::string id = std::to_string(building.Id());
+    Json sets = Json::object();
+    Json flags = Json::array();
+    Json opened = Json::array();
+    Json first = Json::object();
+    const auto reportsLevel = [&] { sets["Build_SpecificBuilding_LevelUp"][id] = 1; };
+    if (dynamic_cast<const BonFire*>(&kind) != nullptr) {
+        reportsLevel();
+        flags.push_back(Enum::ToString(E_OnboardingFlag::Built_BonFire));
+        opened.push_back(Enum::ToString(E_OpenContentsType::OpenAbility));
+    } else if (dynamic_cast<const ChestStore*>(&kind) != nullptr) {
+        if (const auto* row = DataBase::Get<BuildingChestStoreData>(1)) {
+            reportsLevel();
+            sets["Chest_SlotOpen"]["0"] = row->UnlockCount;
+            first["chest_slots"] = row->UnlockCount;
+        }
+        flags.push_back(Enum::ToString(E_OnboardingFlag::Feature_ChestSpawn));
+        opened.push_back(Enum::ToString(E_OpenContentsType::OpenWeaponInventory));
+    } else if (dynamic_cast<const WareHouse*>(&kind) != nullptr) {
+        reportsLevel();
+    } else if (dynamic_cast<const Smithy*>(&kind) != nullptr) {
+        opened.push_back(Enum::ToString(E_OpenContentsType::OpenGacha));
+    } else if (dynamic_cast<const Portal*>(&kind) != nullptr) {
+        flags.push_back(Enum::ToString(E_OnboardingFlag::Feature_HomePortal));
+    } else if (dynamic_cast<const CostumeStore*>(&kind) != nullptr) {
+        opened.push_back(Enum::ToString(E_OpenContentsType::OpenCostume));
+    }
+    first["sets"] = std::move(sets);
+    first["flags"] = std::move(flags);
+    first["opened"] = std::move(opened);
+    return first;
+}
+
 /// What has been paid at each pad, by the building's key, with what is still in the air: that has left the wallet.
 Json DescribePayments() {
     Json payments = Json::object();
@@ -106,13 +254,15 @@ Json DescribePayments() {
     return payments;
 }
 
-/// The id and the whole price of each building that has something paid, by its key: a restart builds the one whose
-/// saved payment meets its price.
+/// The id, the whole price and what the first level sets of each building that has something paid, by its key: a
+/// restart builds the one whose saved payment meets its price.
 Json DescribePricesPaidAt(const Json& payments) {
     Json pads = Json::object();
     ForEachPad([&](const std::string& key, const BuildingController& building, const PurchasePlace&) {
         if (payments.contains(key)) {
-            pads[key] = {{"id", building.Id()}, {"price", Describe(building.GetTotalPurchaseCost())}};
+            pads[key] = {{"id", building.Id()},
+                         {"price", Describe(building.GetTotalPurchaseCost())},
+                         {"first_level", DescribeFirstLevel(building)}};
         }
     });
     return pads;
@@ -140,8 +290,8 @@ Json DescribeQuests() {
     return quests;
 }
 
-/// What each active quest counts, by its id: the event and its parameter, the count it needs, and the tutorial step
-/// that reaching it sets, if any.
+/// What each active quest counts, by its id: the event and its parameter, the count it needs, whether it counts from
+/// the start of the game or from its receipt, and the tutorial step that reaching it sets, if any.
 Json DescribeGoals() {
     Json goals = Json::object();
     for (const auto& [id, quest] : QuestManager::ActiveQuestInstanceList()) {
@@ -149,6 +299,7 @@ Json DescribeGoals() {
         goals[std::to_string(id)] = {{"event", Enum::ToString(quest->Condition_Type())},
                                      {"param", quest->Condition_Param()},
                                      {"target", quest->Condition_Count()},
+                                     {"accumulate", quest->Data().Accumulate},
                                      {"tutorial", step ? Json(Enum::ToInt(*step)) : Json()}};
     }
     return goals;
@@ -179,13 +330,16 @@ Json DescribeEvents() {
     return events;
 }
 
-/// The chests in the store's slots.
+/// The chests in the store's slots, with the moments at which they began and end opening.
 Json DescribeChests() {
     Json chests = Json::array();
     for (const ChestStatusPtr& chest : ChestManager::OwnChestList()) {
         if (chest) {
-            chests.push_back(
-                {{"id", chest->ID_Chest}, {"slot", chest->SlotIndex}, {"state", Enum::ToString(chest->State)}});
+            chests.push_back({{"id", chest->ID_Chest},
+                              {"slot", chest->SlotIndex},
+                              {"state", Enum::ToString(chest->State)},
+                              {"reveal_start", chest->RevealStartTimeTick},
+                              {"reveal_finish", chest->RevealFinishTimeTick}});
         }
     }
     return chests;
@@ -200,6 +354,12 @@ Json DescribeFlags() {
         }
     }
     return flags;
+}
+
+/// The names of the menus that the story has opened.
+Json DescribeOpened() {
+    const auto record = SaveDataManager::GetData<SaveData_OnBoarding>();
+    return record ? NamesSetIn(record->IsOpenTypes) : Json::array();
 }
 
 void ReportProgress(Json& answer) {
@@ -220,11 +380,19 @@ void ReportProgress(Json& answer) {
     answer["buildings"] = DescribeBuildings();
     answer["paid"] = DescribePayments();
     answer["quests"] = DescribeQuests();
-    answer["completed"] = QuestManager::CompletedQuestList().size();
+    const std::span<const int> completed = QuestManager::CompletedQuestList();
+    answer["completed"] = std::vector<int>(completed.begin(), completed.end());
     answer["main_quests_left"] = MainQuestsLeft();
     answer["events"] = DescribeEvents();
     answer["chests"] = DescribeChests();
+    answer["chest_slots"] = ChestManager::UnlockedSlotCount();
     answer["flags"] = DescribeFlags();
+    answer["opened"] = DescribeOpened();
+    answer["abilities"] = DescribeAbilities();
+    answer["costumes"] = DescribeCostumes();
+    answer["arsenal"] = DescribeArsenal();
+    answer["bosses"] = DescribeBossesCleared();
+    answer["experience"] = DescribeExperience();
 }
 
 void ReportState(Session& session, const Arguments&, Json& answer) {
