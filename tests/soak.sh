@@ -21,6 +21,7 @@
 #   soak.sh BUILD_FOLDER paid                   a SIGKILL once the saves hold the chest house's whole price as paid,
 #                                               its last chunk still in the air: the restart must build it once, and
 #                                               the check of the kills must accept that and no near miss of it
+#   soak.sh BUILD_FOLDER builds                 the same at the quest of each kind of building in turn
 #   soak.sh BUILD_FOLDER dagger                 the same once the saves hold the dagger taken and not yet counted:
 #                                               the restart must count it once
 #   soak.sh BUILD_FOLDER cut                    a SIGKILL as the first write of a round begins: the restart must show
@@ -132,15 +133,15 @@ def is_loose($goals): split(".") as $parts
 # How the restart differs from the state that a start makes of a save: key by key, but that what is loose may lie
 # below it, down to what it was 600 frames before, and never above.
 def differences($after; $least):
-    (.goals) as $goals | kept as $saved | ($after | kept) as $shown | (if $least == null then {} else $least | kept end) as $old
+    .goals as $goals | kept as $saved | ($after | kept) as $shown
+    | (if $least == null then {} else $least | kept end) as $old
     | [$saved, $shown | keys[]] | unique
-    | map(. as $key
-          | if is_loose($goals) then
-                (($shown[$key] // 0) as $now
-                 | if $now > ($saved[$key] // 0) then "the \($key) is \($now), above the \($saved[$key] // 0) saved"
-                   elif $now < ($old[$key] // 0) then "the \($key) is \($now), below the \($old[$key]) of 600 frames before"
-                   else empty end)
-            elif $shown[$key] != $saved[$key] then "\($key) is \($shown[$key] | tojson) instead of \($saved[$key] | tojson)"
+    | map(. as $key | ($shown[$key] // 0) as $now
+          | if is_loose($goals) | not then
+                select($shown[$key] != $saved[$key])
+                | "\($key) is \($shown[$key] | tojson) instead of \($saved[$key] | tojson)"
+            elif $now > ($saved[$key] // 0) then "the \($key) is \($now), above the \($saved[$key] // 0) saved"
+            elif $now < ($old[$key] // 0) then "the \($key) is \($now), below the \($old[$key]) of 600 frames before"
             else empty end);
 
 # The faults of a restart after a kill, against the lines of the trace: none when it equals a state that a start makes
@@ -295,6 +296,26 @@ dagger_checks='
        after: ($after | del(.events.Guide_AcquireTutoDagger))}]))
 | .[]
 '
+builds_checks='
+. as $lines | $lines[-1] as $saved
+| [$saved.paid | keys[] | select(. as $key | $saved | paid_in_full($key))] as $keys
+| [if $keys | length == 1 then empty
+   else "The saves did not hold one price paid in full: \($saved.paid | tojson)" end]
+  + [$keys[] | select($after.buildings[.] != 1) | "After the restart \(.) does not stand"]
+  + ($lines | judged([$keys[] as $key | $saved.pads[$key].first_level as $first
+      | ([$first.flags[] as $flag
+          | {what: "\($key) built without its flag \($flag)", after: ($after | .flags -= [$flag])}]
+         + [$first.opened[] as $menu
+            | {what: "\($key) built without opening \($menu)", after: ($after | .opened -= [$menu])}]
+         + [$first.sets | to_entries[] | .key as $event | .value | keys[] as $param
+            | {what: "\($key) built without its \($event) of \($param)",
+               after: ($after | del(.events[$event][$param]))}]
+         + [select($first.chest_slots != null)
+            | {what: "\($key) built without its chest slots", after: ($after | .chest_slots -= 1)}]
+         + [{what: "\($key) built without its build counted", after: ($after | .events.Build["0"] -= 1)}])[]
+      | .lines = $lines]))
+| .[]
+'
 cut_checks='
 . as $lines | $lines[0] as $start
 | [if length == 2 and ($lines[1] | kept) != ($start | kept) then empty
@@ -350,8 +371,8 @@ def counts_of($save; $event): .events[$event] = $save.events[$event];
       {what: "a building a level up with its level-up count as the save before had it", lines: $raised.lines,
        after: ($raised.later | restart | counts_of($raised.before; "Build_SpecificBuilding_LevelUp"))},
       {what: "a building built with its build counts and quest as the save before had them", lines: $mill.lines,
-       after: ($mill.later | restart | counts_of($mill.before; "Build") | counts_of($mill.before; "Build_SpecificBuilding")
-               | progress_of($mill.before))},
+       after: ($mill.later | restart | counts_of($mill.before; "Build")
+               | counts_of($mill.before; "Build_SpecificBuilding") | progress_of($mill.before))},
       {what: "the flags of the save before beside the rest of the later", lines: $flagged.lines,
        after: ($flagged.later | restart | .flags = $flagged.before.flags)},
       {what: "a flag missing that both saves hold", lines: $lines, after: ($restart | .flags -= ["AppFirstStarted"])},
@@ -413,6 +434,20 @@ paid() {
     killed_at "trace $data/trace" "die paid" "play quest 8"
     judge "$paid_checks"
     echo "The restart built the chest house once, and the check of the kills accepted that and no near miss"
+}
+
+# The same at the quest of each kind of building, one after the other on one game: each restart must build it once,
+# with all that its first level sets, and the check of the kills accept that and no restart that lacks any of it.
+builds() {
+    local shown quest
+    for quest in 3 12 25 29 30 43; do
+        play save "play quest $quest"
+        rm -f "$data/trace"
+        killed_at "trace $data/trace" "die paid" "play quest $((quest + 1))"
+        judge "$builds_checks"
+    done
+    echo "Each kind of building was built once at the restart, and the check of the kills accepted that and no" \
+        "near miss"
 }
 
 # The game dies at the end of the first frame in which it wrote the dagger as taken but not yet counted.
