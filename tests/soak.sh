@@ -116,8 +116,11 @@ def came_home:
 def loads: (.tutorial |= rewound) | dagger_counted | all_built | (., (select(.buildings.Bonfire != null) | came_home));
 
 # Every record that a player keeps, one value a key. Left out, as a start changes them or the wall clock does: the
-# place and health of the hunter (he starts at home, healed), the goods waiting in a warehouse (they fill by the
-# clock), the enemies and chests in the field and their respawn times, and the cool time of the portal.
+# place and health of the hunter (he starts at home, healed), the time of the last exit (a start sets it to its own
+# clock), the goods waiting in a warehouse (they fill by the clock while the game is away), and the enemies and chests
+# in the field with their respawn times (they come back by the clock). Stock counts the goods wherever they are, in
+# the inventory, the cargo, on their way from the cargo to the stock or in the air to a pad: a start unloads the cargo
+# at home and lands what was in the air.
 def keyed($name): map({key: "\(.[$name])", value: .}) | from_entries;
 def named: map({key: tostring, value: true}) | from_entries;
 def kept:
@@ -393,6 +396,8 @@ def counts_of($save; $event): .events[$event] = $save.events[$event];
       {what: "the boss forgotten", lines: $lines, after: ($restart | .bosses = [])},
       {what: "a menu closed again", lines: $lines, after: ($restart | .opened |= .[1:])},
       {what: "experience lost", lines: $lines, after: ($restart | .experience.exp -= 1)},
+      {what: "the cool time of the portal run from another moment", lines: $lines,
+       after: ($restart | .experience.portal_taken += 1)},
       {what: "a chest slot more", lines: $lines, after: ($restart | .chest_slots += 1)},
       {what: "the quests completed in another order", lines: $lines, after: ($restart | .completed |= reverse)},
       {what: "a kill above what was saved", lines: $lines, after: ($restart | .events.Kill["0"] += 1)},

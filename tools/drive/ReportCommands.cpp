@@ -10,7 +10,6 @@
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
 #include "data/save/records/SaveData_Ability.h"
-#include "data/save/records/SaveData_Chest.h"
 #include "data/save/records/SaveData_Costume.h"
 #include "data/save/records/SaveData_Event.h"
 #include "data/save/records/SaveData_OnBoarding.h"
@@ -151,14 +150,16 @@ Json DescribeCostumes() {
     return costumes;
 }
 
-/// The hunter's experience and the smithy's, with its level, and the room in his bag.
+/// The hunter's experience and the smithy's, with its level, the room in his bag, and when he last took the portal
+/// home, in local ticks, from which its cool time runs.
 Json DescribeExperience() {
     Json experience = Json::object();
     if (const auto wallet = SaveDataManager::GetData<SaveData_UserCurrency>()) {
         experience = {{"exp", wallet->ExpAcc},
                       {"smithy_level", wallet->SmithyLevel},
                       {"smithy_exp", wallet->SmithyExpAcc},
-                      {"max_cargo", wallet->MaxCargo}};
+                      {"max_cargo", wallet->MaxCargo},
+                      {"portal_taken", wallet->LastEnterPortalTimeTick}};
     }
     return experience;
 }
@@ -199,9 +200,10 @@ void ForEachPad(const Visit& visit) {
     }
 }
 
-/// What a pad's first level sets beyond the build counts, as the building's kind does it when it stands: the level
-/// that it reports, the chest slots that it opens, the flags that it raises and the menus that it opens. Counts under
-/// `sets` are set to the value, under their event and then their parameter.
+/// What a pad's first level sets beyond the build counts, as the building's kind does it when it comes to stand: the
+/// level that it reports, the chest slots that it opens, the flags that it raises and the menus that it opens. Counts
+/// under `sets` are set to the value, under their event and then their parameter. This follows the kinds' own
+/// `OnInstalled` and `OnUpgradeLevel`; the kill soak's `builds` holds it to what each kind does at a restart.
 Json DescribeFirstLevel(const BuildingController& building) {
     const BuildingBase& kind = building.BuildingObject();
     const std::string id = std::to_string(building.Id());
