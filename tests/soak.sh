@@ -71,6 +71,8 @@ def dagger_taken: .flags | any(. == "IsDaggerEat");
 # and of the progress of the quests that wait for them. Every other count is saved with the step that it counts.
 def frequent: IN("Kill", "Kill_SpecificEnemy", "Collect", "Collect_SpecificObject");
 
+# A tutorial step reached, which puts up for sale the buildings that wait for it.
+def stepped($step): .tutorial = $step | .for_sale = (.for_sale + (.unlocks["\($step)"] // []) | unique);
 # A count that the game adds to or sets, and the active quests that wait for it, which take the total when they count
 # from the start of the game and the increase otherwise; one that this fulfils sets its tutorial step. A count that a
 # start raises to what the saves prove reports no increase.
@@ -80,7 +82,7 @@ def counted($event; $param; $count; $increase):
         (.; if .quests[$goal.key] != null and .quests[$goal.key] < $goal.value.target then
                 .quests[$goal.key] = (if $goal.value.accumulate then $count else .quests[$goal.key] + $increase end)
                 | if .quests[$goal.key] >= $goal.value.target and $goal.value.tutorial != null
-                  then .tutorial = $goal.value.tutorial else . end
+                  then stepped($goal.value.tutorial) else . end
             else . end);
 def added($event; $param; $amount): counted($event; $param; (.events[$event]["\($param)"] // 0) + $amount; $amount);
 def set($event; $param; $count): counted($event; $param; $count; $count);
@@ -97,7 +99,7 @@ def dagger_counted: if dagger_taken then repaired("Guide_AcquireTutoDagger"; 0; 
 def paid_in_full($key): .paid[$key] != null and .paid[$key] == .pads[$key].price;
 def built($key):
     .pads[$key] as $pad | $pad.first_level as $first
-    | .buildings[$key] = 1 | del(.paid[$key])
+    | .buildings[$key] = 1 | del(.paid[$key]) | .for_sale -= [$key]
     | reduce ($first.sets | to_entries[] | .key as $event | .value | to_entries[] | [$event, (.key | tonumber), .value])
         as [$event, $param, $count] (.; set($event; $param; $count))
     | .flags = (.flags + $first.flags | unique) | .opened = (.opened + $first.opened | unique)
@@ -111,7 +113,7 @@ def came_home:
     | reduce (.goals | to_entries[] | select(.value.event == "EmptyCargo")) as $goal
         (.; if .quests[$goal.key] != null and .quests[$goal.key] < $goal.value.target then
                 .quests[$goal.key] = $goal.value.target
-                | if $goal.value.tutorial != null then .tutorial = $goal.value.tutorial else . end
+                | if $goal.value.tutorial != null then stepped($goal.value.tutorial) else . end
             else . end);
 def loads: (.tutorial |= rewound) | dagger_counted | all_built | (., (select(.buildings.Bonfire != null) | came_home));
 
@@ -124,10 +126,10 @@ def loads: (.tutorial |= rewound) | dagger_counted | all_built | (., (select(.bu
 def keyed($name): map({key: "\(.[$name])", value: .}) | from_entries;
 def named: map({key: tostring, value: true}) | from_entries;
 def kept:
-    {stock: stock, paid, buildings, weapons: (.weapons | keyed("uid")), arsenal, abilities, costumes, experience, level,
-     stage, quest, tutorial, completed, bosses: (.bosses | named), chests: (.chests | keyed("slot")), chest_slots,
-     flags: (.flags | named), opened: (.opened | named), active: (.quests | keys), quests,
-     events: (.events | map_values(with_entries(select(.value != 0))))}
+    {stock: stock, paid, buildings, for_sale: (.for_sale | named), weapons: (.weapons | keyed("uid")), arsenal,
+     abilities, costumes, experience, level, stage, quest, tutorial, completed, bosses: (.bosses | named),
+     chests: (.chests | keyed("slot")), chest_slots, flags: (.flags | named), opened: (.opened | named),
+     active: (.quests | keys), quests, events: (.events | map_values(with_entries(select(.value != 0))))}
     | [paths(scalars) as $path | {key: ($path | map(tostring) | join(".")), value: getpath($path)}] | from_entries;
 def is_loose($goals): split(".") as $parts
     | ($parts[0] == "events" and ($parts[1] | frequent))
@@ -353,12 +355,13 @@ def counts_of($save; $event): .events[$event] = $save.events[$event];
 | ($lines | at_change([.buildings[] | select(. > 1)])) as $raised
 | ($lines | at_change(.buildings.Lumbermill)) as $mill
 | ($lines | at_change(.flags - ["IsDaggerEat"])) as $flagged
+| ($lines | at_change(.for_sale)) as $sale
 | ($lines | map(select(.frame <= $last.frame - 605)) | last) as $old
 | ($last.weapons | map(select(.options != [])) | first // $last.weapons[0]) as $weapon
-| [if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $old] | all(. != null) and $weapon.options != []
+| [if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $sale, $old] | all(. != null) and $weapon.options != []
    then empty
    else "The trace did not hold a draw, a quest finished, a chest found, a boss, a building built and one raised, a"
-        + " flag set and a weapon of bonus options, over more than 600 frames" end]
+        + " flag set, a building put up for sale and a weapon of bonus options, over more than 600 frames" end]
   + ($lines | judged([
       {what: "the save before a draw with the draw counted", lines: $draw.lines,
        after: ($draw.before | restart | counts_of($draw.later; "Smithy_Gacha") | counts_of($draw.later; "Weapon_Get")
@@ -399,6 +402,8 @@ def counts_of($save; $event): .events[$event] = $save.events[$event];
       {what: "the cool time of the portal run from another moment", lines: $lines,
        after: ($restart | .experience.portal_taken += 1)},
       {what: "a chest slot more", lines: $lines, after: ($restart | .chest_slots += 1)},
+      {what: "the buildings for sale of the save before beside the rest of the later", lines: $sale.lines,
+       after: ($sale.later | restart | .for_sale = $sale.before.for_sale)},
       {what: "the quests completed in another order", lines: $lines, after: ($restart | .completed |= reverse)},
       {what: "a kill above what was saved", lines: $lines, after: ($restart | .events.Kill["0"] += 1)},
       {what: "a kill count below what it was 600 frames before", lines: $lines,

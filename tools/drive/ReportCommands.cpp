@@ -200,6 +200,27 @@ void ForEachPad(const Visit& visit) {
     }
 }
 
+/// The keys of the buildings that stand for sale.
+Json DescribeForSale() {
+    Json keys = Json::array();
+    ForEachPad(
+        [&keys](const std::string& key, const BuildingController&, const PurchasePlace&) { keys.push_back(key); });
+    return keys;
+}
+
+/// The buildings that are not yet for sale, by the tutorial step that puts each up for sale: a restart that reaches the
+/// step puts it up.
+Json DescribeUnlocks() {
+    Json unlocks = Json::object();
+    for (const BuildingData* row : DataBase::GetValues<BuildingData>()) {
+        const BuildingController* building = WorldManager::Instance().GetBuildingController(row->id);
+        if (building != nullptr && building->BuildingState() == BuildingStateType::NotVisible) {
+            unlocks[std::to_string(Enum::ToInt(building->BuildingObject().UnlockTutoProgress()))].push_back(row->key);
+        }
+    }
+    return unlocks;
+}
+
 /// What a pad's first level sets beyond the build counts, as the building's kind does it when it comes to stand: the
 /// level that it reports, the chest slots that it opens, the flags that it raises and the menus that it opens. Counts
 /// under `sets` are set to the value, under their event and then their parameter. This follows the kinds' own
@@ -381,6 +402,7 @@ void ReportProgress(Json& answer) {
     answer["weapons"] = DescribeWeapons();
     answer["buildings"] = DescribeBuildings();
     answer["paid"] = DescribePayments();
+    answer["for_sale"] = DescribeForSale();
     answer["quests"] = DescribeQuests();
     const std::span<const int> completed = QuestManager::CompletedQuestList();
     answer["completed"] = std::vector<int>(completed.begin(), completed.end());
@@ -407,9 +429,10 @@ void ReportState(Session& session, const Arguments&, Json& answer) {
 
 /// The state as one line at the end of the file: first the state now, which the saves hold or a restart from them would
 /// show, then the state whenever saves are about to be written: what a restart after a kill must show, but for what
-/// may wait. With it come the prices of the pads that have something paid and the goals of the active quests, which
-/// say what a restart that builds at a pad or counts the dagger must show. Each line is written at once, so that a
-/// kill leaves all but the line that it cuts. The stage must be loaded, as nothing is written before.
+/// may wait. With it come the prices of the pads that have something paid, the steps that put buildings up for sale
+/// and the goals of the active quests, which say what a restart that builds at a pad or counts the dagger must show.
+/// Each line is written at once, so that a kill leaves all but the line that it cuts. The stage must be loaded, as
+/// nothing is written before.
 void TraceState(Session& session, const Arguments& arguments, Json&) {
     if (!GameStarter::LoadFinished()) {
         throw CommandError("the stage is still loading: trace after \"ready stage\"");
@@ -427,6 +450,7 @@ void TraceState(Session& session, const Arguments& arguments, Json&) {
         Json state{{"frame", session.Frames()}};
         ReportProgress(state);
         state["pads"] = DescribePricesPaidAt(state["paid"]);
+        state["unlocks"] = DescribeUnlocks();
         state["goals"] = DescribeGoals();
         const std::string line = state.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
         for (std::size_t written = 0; written < line.size();) {
