@@ -117,13 +117,13 @@ def came_home:
             else . end);
 def loads: (.tutorial |= rewound) | dagger_counted | all_built | (., (select(.buildings.Bonfire != null) | came_home));
 
-# Every record that a player keeps, one value a key. Left out, as a start changes them or the wall clock does: the
-# place and health of the hunter (he starts at home, healed), the time of the last exit (a start sets it to its own
-# clock), the goods waiting in a warehouse (they fill by the clock while the game is away), and the enemies and chests
-# in the field with their respawn times (they come back by the clock). The profile of ad and analytics counts is no
-# part of the saves of the game, and is written on its own. Stock counts the goods wherever they are, in
-# the inventory, the cargo, on their way from the cargo to the stock or in the air to a pad: a start unloads the cargo
-# at home and lands what was in the air.
+# Every record that a player keeps, one value a key. Left out, as a start changes them or the wall clock does: the place
+# and health of the hunter (he starts at home, healed), the time of the last exit (a start sets it to its own clock),
+# the goods waiting in a warehouse (they fill by the clock while the game is away), and the enemies and chests in the
+# field with their respawn times (they come back by the clock). The profile of ad and analytics counts is no part of the
+# saves of the game, and is written on its own. Stock counts the goods wherever they are, in the inventory, the cargo,
+# on their way from the cargo to the stock or in the air to a pad: a start unloads the cargo at home and lands what was
+# in the air.
 def keyed($name): map({key: "\(.[$name])", value: .}) | from_entries;
 def named: map({key: tostring, value: true}) | from_entries;
 def kept:
