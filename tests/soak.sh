@@ -24,8 +24,9 @@
 #   soak.sh BUILD_FOLDER builds                 the same at the quest of each kind of building in turn
 #   soak.sh BUILD_FOLDER dagger                 the same once the saves hold the dagger taken and not yet counted:
 #                                               the restart must count it once
-#   soak.sh BUILD_FOLDER cut                    a SIGKILL as the first write of a round begins: the restart must show
-#                                               what the round started from, and the check of the kills accept it
+#   soak.sh BUILD_FOLDER cut                    a SIGKILL as the first write of a run that changes what the player
+#                                               keeps begins: the restart must show what the run started from, and the
+#                                               check of the kills accept it
 #   soak.sh BUILD_FOLDER misses                 the bot plays past the first boss, traced: the restart must show what
 #                                               the last write held, and the check of the kills reject every near miss
 #                                               made of that trace
@@ -56,19 +57,20 @@ quest_in() {
     printf 'ready\nstate\n' | "$drive" --data-dir "$data/$1" 2>>"$data/log" | sed -n 's/.*"quest":\([0-9]*\).*/\1/p'
 }
 
-# What a restart after a kill must show, in jq: `killed_faults($after; $floor)` of the trace's lines lists how the
-# state after the restart differs. The trace starts with the state of the round's start, which the saves then hold, and
-# holds the state that the game was in whenever it was about to write its saves. One write replaces every file at
+# What a restart after a kill must show, in jq: `killed_faults($after)` of the trace's lines lists how the state after
+# the restart differs. The trace starts with the state that a start made of the saves, as soon as its stage was loaded,
+# and holds the state that the game was in whenever it was about to write its saves. One write replaces every file at
 # once, so the saves that a kill leaves are those of the last line, or of the one before when the kill cut the last
 # write. The restart must equal, key by key, a state that a start makes of one of those, but for the counts of kills and
-# pickups and the progress of the quests that wait for them: those wait up to 600 frames for their save.
+# pickups and the progress of the quests that wait for them: a write holds only the records that are due, and those
+# wait up to 600 frames for their save (see `held_by`).
 killed_checks='
 def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
                    {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
     ({}; .[$e.key] += $e.value) | with_entries(select(.value != 0));
 def dagger_taken: .flags | any(. == "IsDaggerEat");
-# Kills and pickups come by the hundred and are saved only within 600 frames: a restart may show less of their counts,
-# and of the progress of the quests that wait for them. Every other count is saved with the step that it counts.
+# Kills and pickups come by the hundred and are saved within 600 frames, not at once, and so is the progress of the
+# quests that count them until they reach their target. Every other count is saved with the step that it counts.
 def frequent: IN("Kill", "Kill_SpecificEnemy", "Collect", "Collect_SpecificObject");
 
 # A tutorial step reached, which puts up for sale the buildings that wait for it.
@@ -117,50 +119,106 @@ def came_home:
             else . end);
 def loads: (.tutorial |= rewound) | dagger_counted | all_built | (., (select(.buildings.Bonfire != null) | came_home));
 
+# The counts of the events record, by event and parameter: a count of 0 is none, as the game reads it.
+def counts: .events | map_values(with_entries(select(.value != 0))) | with_entries(select(.value != {}));
+def loose: counts | with_entries(select(.key | frequent));
+# The active quests that wait for kills or pickups, below their target: the ids in a line of the trace.
+def waiting: .goals as $goals
+    | [.quests | to_entries[] | select(($goals[.key].event // "" | frequent) and .value < $goals[.key].target) | .key];
+def progress_of($ids): .quests | with_entries(select(.key | IN($ids[])));
+# What of the events record, and what of the quests record, is saved at once: a write after a change of it holds the
+# record whole. Which quests are active, their progress but for those that wait, the quests done and the bosses beaten.
+def firm_counts: counts | with_entries(select(.key | frequent | not));
+def firm_quests: waiting as $ids
+    | {active: (.quests | keys), quests: (.quests | with_entries(select(.key | IN($ids[]) | not))), completed, bosses};
+
+# A write holds each record whole, as it stands. So at the save of line $s, the record that `firm` is part of stands as
+# one of the lines from which this gives: the last whose write changed `firm` held it, and what waits is due within 600
+# frames, so a line from before them stands as the last line at least 605 frames before the save.
+def held_by($s; firm):
+    . as $lines
+    | (first(range($s; -1; -1) | select($lines[.].frame <= $lines[$s].frame - 605)) // 0) as $old
+    | (first(range($s; $old; -1) | select(($lines[.] | firm) != ($lines[. - 1] | firm))) // $old) as $from
+    | $lines[$from:$s + 1];
+
 # Every record that a player keeps, one value a key. Left out, as a start changes them or the wall clock does: the place
 # and health of the hunter (he starts at home, healed), the time of the last exit (a start sets it to its own clock),
 # the goods waiting in a warehouse (they fill by the clock while the game is away), and the enemies and chests in the
 # field with their respawn times (they come back by the clock). The profile of ad and analytics counts is no part of the
 # saves of the game, and is written on its own. Stock counts the goods wherever they are, in the inventory, the cargo,
 # on their way from the cargo to the stock or in the air to a pad: a start unloads the cargo at home and lands what was
-# in the air.
+# in the air (see `moved_back`). Ticks are text, and so exact.
 def keyed($name): map({key: "\(.[$name])", value: .}) | from_entries;
 def named: map({key: tostring, value: true}) | from_entries;
 def kept:
     {stock: stock, paid, buildings, for_sale: (.for_sale | named), weapons: (.weapons | keyed("uid")), arsenal,
      abilities, costumes, experience, level, stage, quest, tutorial, completed, bosses: (.bosses | named),
      chests: (.chests | keyed("slot")), chest_slots, flags: (.flags | named), opened: (.opened | named),
-     active: (.quests | keys), quests, events: (.events | map_values(with_entries(select(.value != 0))))}
-    | [paths(scalars) as $path | {key: ($path | map(tostring) | join(".")), value: getpath($path)}] | from_entries;
-def is_loose($goals): split(".") as $parts
-    | ($parts[0] == "events" and ($parts[1] | frequent))
-      or ($parts[0] == "quests" and ($goals[$parts[1]].event // "" | frequent));
+     active: (.quests | keys), quests, events: counts};
+# One value a key, the path joined by dots. An empty list or object is a value of its own, and a key whose value is
+# null differs from one that is missing.
+def flat: [paths(if type == "object" or type == "array" then length == 0 else true end) as $path
+           | {key: ($path | map(tostring) | join(".")), value: getpath($path)}] | from_entries;
+def shown_as($key): if has($key) then .[$key] | tojson else "missing" end;
+def changes($shown; $saved):
+    [$saved, $shown | keys[]] | unique
+    | map(. as $key | select(($shown | has($key)) != ($saved | has($key)) or $shown[$key] != $saved[$key])
+          | "\($key) is \($shown | shown_as($key)) instead of \($saved | shown_as($key))");
 
-# How the restart differs from the state that a start makes of a save: key by key, but that what is loose may lie
-# below it, down to what it was 600 frames before, and never above.
-def differences($after; $least):
-    .goals as $goals | kept as $saved | ($after | kept) as $shown
-    | (if $least == null then {} else $least | kept end) as $old
-    | [$saved, $shown | keys[]] | unique
-    | map(. as $key | ($shown[$key] // 0) as $now
-          | if is_loose($goals) | not then
-                select($shown[$key] != $saved[$key])
-                | "\($key) is \($shown[$key] | tojson) instead of \($saved[$key] | tojson)"
-            elif $now > ($saved[$key] // 0) then "the \($key) is \($now), above the \($saved[$key] // 0) saved"
-            elif $now < ($old[$key] // 0) then "the \($key) is \($now), below the \($old[$key]) of 600 frames before"
+# What a restart cannot hold, whatever the saves: two members on one key of a list keyed by a field, a member twice in
+# a set, and a count that is no whole number.
+def malformed:
+    [(.weapons | group_by(.uid)[] | select(length > 1) | "two weapons have the uid \(.[0].uid)"),
+     (.chests | group_by(.slot)[] | select(length > 1) | "two chests lie in slot \(.[0].slot)"),
+     ({for_sale, bosses, flags, opened} | to_entries[] | .key as $set
+      | .value | group_by(.)[] | select(length > 1) | "\(.[0] | tojson) is twice in the \($set)"),
+     ({events, quests, items, cargo, unloading, paid, gold, gem} | paths(type != "object") as $path
+      | getpath($path) | select(type != "number" or . != floor)
+      | "the count \($path | map(tostring) | join(".")) is \(tojson), no whole number")];
+
+# A start moves goods only on, from the cargo into the stock, and lands what was in the air at its pad: by kind, what is
+# in the stock may only grow, and so may that with what is on its way into it. The whole of each kind is in `kept`.
+def stored: reduce ((.items | to_entries[]), {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem})
+    as $e ({}; .[$e.key] += $e.value);
+def moved_back($saved):
+    [stored, ($saved | stored)] as [$stock, $was]
+    | [.unloading, $saved.unloading] as [$unloading, $wasUnloading]
+    | [$stock, $was, $unloading, $wasUnloading | keys[]] | unique
+    | map(. as $kind
+          | if ($stock[$kind] // 0) < ($was[$kind] // 0) then
+                "\($kind) went back out of the stock: \($stock[$kind] // 0) instead of at least \($was[$kind])"
+            elif ($stock[$kind] // 0) + ($unloading[$kind] // 0) < ($was[$kind] // 0) + ($wasUnloading[$kind] // 0)
+            then "\($kind) went back into the cargo from its way into the stock"
             else empty end);
 
+# How a part of the restart that waits for its save differs from that part in the lines that the record may hold.
+def unheld($held; part; $what):
+    (part | flat) as $shown
+    | [$held[] | part | flat] as $options
+    | if any($options[]; . == $shown) then []
+      else ["no save from frame \($held[0].frame) to \($held[-1].frame) held the \($what): "
+            + ($options | map(changes($shown; .)) | min_by(length) | join(", "))] end;
+
+# How the restart differs from a state that a start makes of the save of line $s.
+def differences($s; $after):
+    . as $lines | $lines[$s] as $save | ($save | waiting) as $ids
+    | ($lines | held_by($s; firm_counts)) as $counted | ($lines | held_by($s; firm_quests)) as $progressed
+    | def firm: kept | .events |= with_entries(select(.key | frequent | not))
+                     | .quests |= with_entries(select(.key | IN($ids[]) | not)) | flat;
+      ($after | firm) as $shown
+    | ($after | unheld($counted; loose; "kill and pickup counts")) as $uncounted
+    | ($after | unheld($progressed; progress_of($ids); "progress of the quests that count them")) as $unprogressed
+    | $save | loads as $start
+    | changes($shown; $start | firm) + ($after | moved_back($start)) + $uncounted + $unprogressed;
+
 # The faults of a restart after a kill, against the lines of the trace: none when it equals a state that a start makes
-# of one of the last two lines, the saves that the kill may have left. The first line is the state of the start of the
-# round, which the saves then held. $floor, when given, is what the restart before showed, below which no count falls
-# while the trace does not reach 600 frames back. The faults listed are those against the state nearest the restart.
-def killed_faults($after; $floor):
-    . as $lines
-    | [$lines[-2:][] as $save
-       | ([$lines[] | select(.frame <= $save.frame - 605)] | last // $floor) as $least
-       | $save | loads | differences($after; $least)]
-    | if any(length == 0) then [] else min_by(length) end;
-def killed_faults($after): killed_faults($after; null);
+# of one of the last two lines, the saves that the kill may have left. The faults listed are those against the state
+# nearest the restart.
+def killed_faults($after):
+    . as $lines | ($after | malformed) as $malformed
+    | if $malformed != [] then $malformed
+      else [range([length - 2, 0] | max; length) as $s | $lines | differences($s; $after)]
+           | if any(length == 0) then [] else min_by(length) end end;
 '
 
 # moment SECONDS: the wall clock so long after the first start.
@@ -169,7 +227,7 @@ moment() {
 }
 
 kills() {
-    local rounds=$1 more=$2 seconds=${3:-25} round game keeper answer shown='' floor played=0 compared=0 paying=0
+    local rounds=$1 more=$2 seconds=${3:-25} round game keeper answer shown='' played=0 compared=0 paying=0
     local trace=$data/trace
     RANDOM=${SEED:-1}
     for ((round = 0; round <= rounds; round++)); do
@@ -184,14 +242,14 @@ kills() {
         keeper=$GAME_PID
         read -r game <&"${GAME[0]}"
         # As soon as the saves are loaded: behind the loading screen the hunter already takes from a store at his feet.
-        printf 'ready stage\nstate\nready\n' >&"${GAME[1]}"
-        floor=${shown:-null}
-        read -r answer <&"${GAME[0]}" && read -r shown <&"${GAME[0]}" && read -r answer <&"${GAME[0]}" ||
+        # The game stands still between commands, so the round's trace starts from this state.
+        printf 'ready stage\nstate\n' >&"${GAME[1]}"
+        read -r answer <&"${GAME[0]}" && read -r shown <&"${GAME[0]}" ||
             fail "The game did not start after $round kills: $(cat "$data/log")"
         if [[ -s $trace ]]; then
             local faults
-            faults=$(jq -R 'fromjson? // empty' "$trace" | jq -rs --argjson after "$shown" --argjson floor "$floor" \
-                "$killed_checks"' killed_faults($after; $floor)[]')
+            faults=$(jq -R 'fromjson? // empty' "$trace" |
+                jq -rs --argjson after "$shown" "$killed_checks"' killed_faults($after)[]')
             [[ -z $faults ]] || fail "After kill $round the game did not show what it had saved: $faults"
             local last
             last=$(jq -R 'fromjson? // empty' "$trace" |
@@ -201,12 +259,17 @@ kills() {
             [[ $(jq '.[2]' <<<"$last") == false ]] || ((++paying))
         fi
         rm -f "$trace"
-        ((round < rounds)) || break
+        if ((round == rounds)); then
+            echo ready >&"${GAME[1]}"
+            read -r answer <&"${GAME[0]}" || fail "The game did not load after $round kills: $(cat "$data/log")"
+            break
+        fi
 
         # A random stretch of play, then a random moment of the next 0.3 s; in every third round of the next second,
         # unless the game dies before, as it saves while a price is on its way to a pad.
-        printf 'trace %s\nplay %d\n' "$trace" "$((RANDOM % (2 * seconds + 1)))" >&"${GAME[1]}"
-        read -r answer <&"${GAME[0]}" && read -r answer <&"${GAME[0]}" && [[ $answer == '{"ok":true'* ]] ||
+        printf 'trace %s\nready\nplay %d\n' "$trace" "$((RANDOM % (2 * seconds + 1)))" >&"${GAME[1]}"
+        read -r answer <&"${GAME[0]}" && read -r answer <&"${GAME[0]}" && read -r answer <&"${GAME[0]}" &&
+            [[ $answer == '{"ok":true'* ]] ||
             fail "The game failed in round $round: $answer $(cat "$data/log")"
         if ((round % 3 == 1)); then
             printf 'die paying\nplay end\n' >&"${GAME[1]}"
@@ -323,15 +386,16 @@ builds_checks='
 | .[]
 '
 cut_checks='
-. as $lines | $lines[0] as $start
-| [if length == 2 and ($lines[1] | kept) != ($start | kept) then empty
-   else "The trace did not hold the start and a first write that differs from it: \(map(kept) | tojson)" end]
-  + ($lines[:1] | killed_faults($after) | map("After the restart \(.), unlike the start of the round"))
+. as $lines | $lines[-1] as $draw | $lines[:-1] as $before
+| [if length >= 2 and ($before | map(kept) | unique | length) == 1 and ($draw | kept) != ($lines[0] | kept) then empty
+   else "The trace did not hold the start, writes that left it as it stood, and then the write of the draw: "
+        + (map(kept) | tojson) end]
+  + ($before | killed_faults($after) | map("After the restart \(.), unlike the start of the round"))
   + ($lines | judged([
       {what: "the weapon of the draw with the gems of the start", lines: $lines,
-       after: ($after | .weapons = $lines[1].weapons)},
+       after: ($after | .weapons = $draw.weapons)},
       {what: "the tutorial of the draw with the rest of the start", lines: $lines,
-       after: ($after | .tutorial = $lines[1].tutorial)}]))
+       after: ($after | .tutorial = $draw.tutorial)}]))
 | .[]
 '
 
@@ -341,13 +405,56 @@ cut_checks='
 # as no start can change it.
 misses_checks='
 def restart: first(loads) | del(.frame, .pads, .goals);
-# The trace up to the first write at which f changed, with that write and the one before.
-def at_change(f):
+# The trace up to the first write at which f changed and the line before and that write, as a pair, meet `also`, with
+# that write and the one before.
+def at_change(f; also):
     . as $lines
-    | (first(range(1; length) | select(($lines[.] | f) != ($lines[. - 1] | f))) // null) as $i
+    | (first(range(1; length) | select(($lines[.] | f) != ($lines[. - 1] | f) and ([$lines[. - 1], $lines[.]] | also)))
+       // null) as $i
     | if $i == null then null else {lines: $lines[:$i + 1], before: $lines[$i - 1], later: $lines[$i]} end;
+def at_change(f): at_change(f; true);
 def progress_of($save): .quests |= with_entries(.value = ($save.quests[.key] // .value));
-def counts_of($save; $event): .events[$event] = $save.events[$event];
+def counts_of($save; $event):
+    if $save.events[$event] == null then del(.events[$event]) else .events[$event] = $save.events[$event] end;
+def kills: .events | {Kill, Kill_SpecificEnemy};
+def pickups: .events | {Collect, Collect_SpecificObject};
+def loose_of($save): .events = (.events | with_entries(select(.key | frequent | not))) + ($save | loose);
+# The trace up to the first write at which f changed, with a line less than 600 frames before it whose kill and pickup
+# counts differ from those of the write, and the write.
+def at_change_counted(f):
+    . as $lines
+    | first(range(1; length) as $i | select(($lines[$i] | f) != ($lines[$i - 1] | f))
+            | label $window | range($i - 1; -1; -1)
+            | if $lines[$i].frame - $lines[.].frame >= 600 then break $window else . end
+            | select(($lines[.] | loose) != ($lines[$i] | loose))
+            | {lines: $lines[:$i + 1], before: $lines[.], later: $lines[$i]}) // null;
+# The quests that count kills or pickups and have reached their target.
+def achieved: .goals as $goals
+    | [.quests | to_entries[] | select(($goals[.key].event // "" | frequent) and .value >= $goals[.key].target) | .key];
+# The first write whose kill counts and pickup counts both differ from those of a line less than 600 frames before, with
+# that line, such that neither the kills of that line beside the pickups of the write, nor the kill and pickup counts of
+# that line with a kill more in the total, are those of any line between.
+def mixed:
+    . as $lines
+    | first(range(1; length) as $i
+            | label $window | range($i - 1; -1; -1)
+            | if $lines[$i].frame - $lines[.].frame >= 600 then break $window else . end
+            | $lines[.] as $before | $lines[$i] as $later
+            | select($before.events.Kill != null and $before.events.Kill_SpecificEnemy != null
+                     and ($before | kills) != ($later | kills) and ($before | pickups) != ($later | pickups))
+            | [$lines[.:$i + 1][] | loose] as $between
+            | select(all($between[]; . != ($later | .events += ($before | kills) | loose)
+                                     and . != ($before | .events.Kill["0"] += 1 | loose)))
+            | {lines: $lines[:$i + 1], before: $before, later: $later}) // null;
+# Of a pair of lines, a quest for kills or pickups that waits in both and moved by more than one from the one to the
+# other.
+def leaper: . as [$before, $later]
+    | first($before | waiting[] as $id | select(any($later | waiting[]; . == $id))
+            | select($later.quests[$id] - $before.quests[$id] >= 2) | $id) // null;
+# Ticks as text moved by 50, exactly.
+def moved_ticks:
+    if length > 9 then .[:-9] + (.[-9:] | tonumber | if . >= 50 then . - 50 else . + 50 end | "00000000\(.)" | .[-9:])
+    else tonumber + 50 | tostring end;
 . as $lines | $lines[-1] as $last | ($last | restart) as $restart
 | ($lines | at_change(.events.Smithy_Gacha)) as $draw
 | ($lines | at_change(.completed | length)) as $finish
@@ -357,12 +464,24 @@ def counts_of($save; $event): .events[$event] = $save.events[$event];
 | ($lines | at_change(.buildings.Lumbermill)) as $mill
 | ($lines | at_change(.flags - ["IsDaggerEat"])) as $flagged
 | ($lines | at_change(.for_sale)) as $sale
+| ($lines | at_change_counted(.abilities)) as $trained
+| ($lines | at_change_counted(.completed | length)) as $finished
+| ($lines | at_change(achieved; . as [$before, $later] | ($later | achieved) - ($before | achieved)
+                                 | length > 0 and all($before.quests[.] != null))) as $reached
+| ($reached | (.later | achieved) - (.before | achieved) | first) as $goal
+| ($lines | mixed) as $mixed
+| ($lines | at_change(.; leaper != null and .[1].frame - .[0].frame < 600)) as $leapt
+| ([$leapt.before, $leapt.later] | leaper) as $leaper
+| ($lines | at_change(any(.chests[]; .reveal_start != "-1"))) as $revealing
 | ($lines | map(select(.frame <= $last.frame - 605)) | last) as $old
 | ($last.weapons | map(select(.options != [])) | first // $last.weapons[0]) as $weapon
-| [if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $sale, $old] | all(. != null) and $weapon.options != []
+| [if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $sale, $trained, $finished, $reached, $mixed, $leapt,
+       $revealing, $old] | all(. != null) and $weapon.options != [] and $last.items.Stackable_Wood > 1
    then empty
    else "The trace did not hold a draw, a quest finished, a chest found, a boss, a building built and one raised, a"
-        + " flag set, a building put up for sale and a weapon of bonus options, over more than 600 frames" end]
+        + " flag set, a building put up for sale, an ability trained and a quest finished as kills or pickups were"
+        + " counted, a quest for them achieved, kills and pickups counted apart, a quest for them moved by two, a chest"
+        + " opening, a weapon of bonus options and logs in the stock, over more than 600 frames" end]
   + ($lines | judged([
       {what: "the save before a draw with the draw counted", lines: $draw.lines,
        after: ($draw.before | restart | counts_of($draw.later; "Smithy_Gacha") | counts_of($draw.later; "Weapon_Get")
@@ -401,7 +520,7 @@ def counts_of($save; $event): .events[$event] = $save.events[$event];
       {what: "a menu closed again", lines: $lines, after: ($restart | .opened |= .[1:])},
       {what: "experience lost", lines: $lines, after: ($restart | .experience.exp -= 1)},
       {what: "the cool time of the portal run from another moment", lines: $lines,
-       after: ($restart | .experience.portal_taken += 1)},
+       after: ($restart | .experience.portal_taken |= moved_ticks)},
       {what: "a chest slot more", lines: $lines, after: ($restart | .chest_slots += 1)},
       {what: "the buildings for sale of the save before beside the rest of the later", lines: $sale.lines,
        after: ($sale.later | restart | .for_sale = $sale.before.for_sale)},
@@ -410,7 +529,52 @@ def counts_of($save; $event): .events[$event] = $save.events[$event];
       {what: "a kill count below what it was 600 frames before", lines: $lines,
        after: ($restart | .events.Kill["0"] = $old.events.Kill["0"] - 1)},
       {what: "a quest that counts pickups above its saved progress", lines: $lines,
-       after: ($restart | .quests |= map_values(. + 1))}]))
+       after: ($restart | .quests |= map_values(. + 1))}]
+    # Each record is written whole: the kill and pickup counts, and the progress of the quests that count them, are
+    # those of one write.
+    + [{what: "an ability trained with the kill and pickup counts of a write before", lines: $trained.lines,
+        after: ($trained.later | restart | loose_of($trained.before))},
+       {what: "a quest finished with the kill and pickup counts of a write before", lines: $finished.lines,
+        after: ($finished.later | restart | loose_of($finished.before))},
+       {what: "the boss fallen, its level and stage, with neither the boss counted nor its quest moved",
+        lines: $boss.lines,
+        after: ($boss.later | restart | counts_of($boss.before; "Kill") | counts_of($boss.before; "Kill_SpecificEnemy")
+                | progress_of($boss.before))},
+       {what: "a quest for kills or pickups achieved, shown below its target", lines: $reached.lines,
+        after: ($reached.later | restart | .quests[$goal] = $reached.before.quests[$goal])},
+       {what: "the kill counts of one write beside the pickup counts of another", lines: $mixed.lines,
+        after: ($mixed.later | restart | .events += ($mixed.before | kills))},
+       {what: "a kill more in the total with no kind of enemy counted for it", lines: $mixed.lines,
+        after: ($mixed.later | restart | loose_of($mixed.before) | .events.Kill["0"] += 1)},
+       {what: "a quest for kills or pickups at a progress that no write held", lines: $leapt.lines,
+        after: ($leapt.later | restart | .quests[$leaper] = $leapt.before.quests[$leaper] + 1)}]
+    # Nothing is lost in reading: ticks are exact, a false, a null and a missing key differ, a list keyed by a field
+    # holds a key once and a set a member once, counts are whole, and goods never go back from the stock.
+    + [{what: "a chest that ends opening 50 ticks from its time", lines: $revealing.lines,
+        after: ($revealing.later | restart
+                | .chests |= map(if .reveal_start != "-1" then .reveal_finish |= moved_ticks else . end))},
+       {what: "a chest listed twice in its slot", lines: $revealing.lines,
+        after: ($revealing.later | restart | .chests += [.chests[0]])},
+       {what: "a weapon listed twice", lines: $lines, after: ($restart | .weapons += [.weapons[0]])},
+       {what: "a flag listed twice", lines: $lines, after: ($restart | .flags += [.flags[0]])},
+       {what: "a building that stands at a level of null", lines: $lines, after: ($restart | .buildings.Portal = null)},
+       {what: "a kill of a kind of enemy counted as false", lines: $lines,
+        after: ($restart | .events.Kill_SpecificEnemy["0"] = false)},
+       {what: "the progress of a quest for pickups as null", lines: $lines,
+        after: ($restart | .quests |= map_values(null))},
+       {what: "half a kill less", lines: $mixed.lines, after: ($mixed.later | restart | .events.Kill["0"] -= 0.5)},
+       {what: "half a log moved from the cargo into the stock", lines: $lines,
+        after: ($restart
+                | .items.Stackable_Wood += 0.5 | .cargo.Stackable_Wood = (.cargo.Stackable_Wood // 0) - 0.5)},
+       {what: "a log moved from the stock back into the cargo", lines: $lines,
+        after: ($restart | .items.Stackable_Wood -= 1 | .cargo.Stackable_Wood += 1)},
+       {what: "gold moved from the wallet back into the cargo", lines: $lines,
+        after: ($restart | .gold -= 1 | .cargo.Stackable_Gold += 1)},
+       {what: "a log moved from the stock back onto its way into it", lines: $lines,
+        after: ($restart | .items.Stackable_Wood -= 1 | .unloading.Stackable_Wood += 1)},
+       {what: "a log on its way into the stock moved back into the cargo",
+        lines: ($lines | .[-2:] |= map(.items.Stackable_Wood -= 1 | .unloading.Stackable_Wood += 1)),
+        after: ($restart | .items.Stackable_Wood -= 1 | .cargo.Stackable_Wood += 1)}]))
 | .[]
 '
 
@@ -469,12 +633,12 @@ dagger() {
     echo "The restart counted the dagger once, and the check of the kills accepted that and no near miss"
 }
 
-# The bot plays to the quest of the first draw, with the gems for it. The next run starts its trace with the finger on
-# the forge's button and dies as it lifts it, at the write of the draw, the first since the start.
+# The bot plays to the quest of the first draw, with the gems for it. The next run traces from its start, puts the
+# finger on the forge's button and dies as it lifts it, at the write of the draw, the first to change what he keeps.
 cut() {
     local shown
     play save "play quest 13"
-    killed_at "wait 3" "press BTN_Forge" "trace $data/trace" "die writing" release
+    killed_at "trace $data/trace" "wait 3" "press BTN_Forge" "die writing" release
     judge "$cut_checks"
     echo "The restart showed what the round started from, and the check of the kills accepted it"
 }

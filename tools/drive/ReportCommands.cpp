@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -52,6 +53,11 @@ namespace {
 
 double Rounded(double value) {
     return std::round(value * 1000.0) / 1000.0;
+}
+
+/// As text: ticks pass 2^53, beyond which a reader that takes every number for a double would round them.
+Json Ticks(std::int64_t ticks) {
+    return std::to_string(ticks);
 }
 
 /// By the name of the kind, without those of which there is nothing.
@@ -151,7 +157,7 @@ Json DescribeCostumes() {
 }
 
 /// The hunter's experience and the smithy's, with its level, the room in his bag, and when he last took the portal
-/// home, in local ticks, from which its cool time runs.
+/// home, in local ticks as text, from which its cool time runs.
 Json DescribeExperience() {
     Json experience = Json::object();
     if (const auto wallet = SaveDataManager::GetData<SaveData_UserCurrency>()) {
@@ -159,7 +165,7 @@ Json DescribeExperience() {
                       {"smithy_level", wallet->SmithyLevel},
                       {"smithy_exp", wallet->SmithyExpAcc},
                       {"max_cargo", wallet->MaxCargo},
-                      {"portal_taken", wallet->LastEnterPortalTimeTick}};
+                      {"portal_taken", Ticks(wallet->LastEnterPortalTimeTick)}};
     }
     return experience;
 }
@@ -353,7 +359,7 @@ Json DescribeEvents() {
     return events;
 }
 
-/// The chests in the store's slots, with the moments at which they began and end opening.
+/// The chests in the store's slots, with the moments at which they began and end opening, in ticks as text.
 Json DescribeChests() {
     Json chests = Json::array();
     for (const ChestStatusPtr& chest : ChestManager::OwnChestList()) {
@@ -361,8 +367,8 @@ Json DescribeChests() {
             chests.push_back({{"id", chest->ID_Chest},
                               {"slot", chest->SlotIndex},
                               {"state", Enum::ToString(chest->State)},
-                              {"reveal_start", chest->RevealStartTimeTick},
-                              {"reveal_finish", chest->RevealFinishTimeTick}});
+                              {"reveal_start", Ticks(chest->RevealStartTimeTick)},
+                              {"reveal_finish", Ticks(chest->RevealFinishTimeTick)}});
         }
     }
     return chests;
