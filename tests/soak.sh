@@ -132,9 +132,10 @@ def firm_counts: counts | with_entries(select(.key | frequent | not));
 def firm_quests: waiting as $ids
     | {active: (.quests | keys), quests: (.quests | with_entries(select(.key | IN($ids[]) | not))), completed, bosses};
 
-# A write holds each record whole, as it stands. So at the save of line $s, the record that `firm` is part of stands as
-# one of the lines from which this gives: the last whose write changed `firm` held it, and what waits is due within 600
-# frames, so a line from before them stands as the last line at least 605 frames before the save.
+# The lines of which one holds the record that `firm` is part of, in the saves of line $s. A write holds each record
+# that is due whole, as it stands, and a change of `firm` makes it due at once: so the record is no older than the last
+# write that changed `firm`. What waits is due within 600 frames, so the record is also no older than the last line at
+# least 605 frames before the save, or stands as it does there.
 def held_by($s; firm):
     . as $lines
     | (first(range($s; -1; -1) | select($lines[.].frame <= $lines[$s].frame - 605)) // 0) as $old
