@@ -4,9 +4,9 @@
 #   soak.sh BUILD_FOLDER kills COUNT MORE [SECONDS]
 #                                               SIGKILL at random moments of play, each after some SECONDS (25) of it
 #                                               on average; every restart must equal, key by key, what a start makes of
-#                                               the last save before the kill, but for kill and pickup counts that
-#                                               wait for their save. Then the bot must play MORE main quests further,
-#                                               or to the end
+#                                               the last save before the kill, with each record as one write held it:
+#                                               the kill and pickup counts may wait for their save. Then the bot must
+#                                               play MORE main quests further, or to the end
 #   soak.sh BUILD_FOLDER monkey SECONDS QUEST   random input from that quest on; then the bot must play one more
 #   soak.sh BUILD_FOLDER replay QUEST           two runs with one seed must leave the same saves
 #   soak.sh BUILD_FOLDER disk                   a read-only data folder, then a full one: the game plays on, says so
