@@ -13,8 +13,9 @@ std::uint64_t Zentoria::Drive::AllocationCount() {
     return allocations;
 }
 
-// The address sanitizer needs its own operators to match every `new` with its `delete`.
-#ifndef __SANITIZE_ADDRESS__
+// The address sanitizer needs its own operators to match every `new` with its `delete`. The thread sanitizer needs its
+// own to see which library an allocation is made for, so that it leaves out those of the libraries that it ignores.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
 
 // NOLINTBEGIN(cppcoreguidelines-no-malloc): these operators are what new and delete stand on, so only malloc is below.
 void* operator new(std::size_t size) {
