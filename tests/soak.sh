@@ -24,12 +24,16 @@
 #   soak.sh BUILD_FOLDER builds                 the same at the quest of each kind of building in turn
 #   soak.sh BUILD_FOLDER dagger                 the same once the saves hold the dagger taken and not yet counted:
 #                                               the restart must count it once
+#   soak.sh BUILD_FOLDER unloading              the same on three seeds once the saves hold goods on their way from
+#                                               the cargo into the stock, after the portal: the restart must show
+#                                               them in the cargo
 #   soak.sh BUILD_FOLDER cut                    a SIGKILL as the first write of a run that changes what the player
 #                                               keeps begins: the restart must show what the run started from, and the
 #                                               check of the kills accept it
-#   soak.sh BUILD_FOLDER misses                 the bot plays past the first boss, traced: the restart must show what
-#                                               the last write held, and the check of the kills reject every near miss
-#                                               made of that trace
+#   soak.sh BUILD_FOLDER misses                 the bot plays past the first boss and the portal, traced, to a SIGKILL
+#                                               once the saves hold goods on their way into the stock: the restart
+#                                               must show what the last write held, and the check of the kills reject
+#                                               every near miss made of that trace
 set -euo pipefail
 drive=$1/zentoria-drive
 data=$(mktemp -d)
@@ -65,9 +69,6 @@ quest_in() {
 # pickups and the progress of the quests that wait for them: a write holds only the records that are due, and those
 # wait up to 600 frames for their save (see `held_by`).
 killed_checks='
-def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
-                   {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
-    ({}; .[$e.key] += $e.value) | with_entries(select(.value != 0));
 def dagger_taken: .flags | any(. == "IsDaggerEat");
 # Kills and pickups come by the hundred and are saved within 600 frames, not at once, and so is the progress of the
 # quests that count them until they reach their target. Every other count is saved with the step that it counts.
@@ -108,16 +109,23 @@ def built($key):
     | (if $first.chest_slots != null then .chest_slots = $first.chest_slots else . end)
     | added("Build"; 0; 1) | added("Build_SpecificBuilding"; $pad.id; 1);
 def all_built: reduce (.paid | keys[]) as $key (.; if paid_in_full($key) then built($key) else . end);
-# - The hunter starts at home, once the bonfire stands: he may enter it as he does coming back, which empties his
-#   cargo into the stock and fulfils the quests that wait for that.
+# - The goods on their way from the cargo into the stock are saved in the cargo, and a load finds them there.
+def reloaded: reduce (.unloading | to_entries[]) as $e (.; .cargo[$e.key] += $e.value) | .unloading = {};
+# - The hunter stands where the world record saved him. Where that is in the circle of a standing bonfire, he enters it
+#   as he does coming back, from the first step of the physics: his whole cargo leaves for the stock as one load, which
+#   is still on its way or has arrived, and the quests that wait for that are fulfilled.
+def banked: reduce (.cargo | to_entries[]) as $e (.; .items[$e.key] += $e.value) | .cargo = {};
 def came_home:
-    added("EmptyCargo"; 0; 1)
+    ((.unloading = .cargo | .cargo = {}), banked)
+    | added("EmptyCargo"; 0; 1)
     | reduce (.goals | to_entries[] | select(.value.event == "EmptyCargo")) as $goal
         (.; if .quests[$goal.key] != null and .quests[$goal.key] < $goal.value.target then
                 .quests[$goal.key] = $goal.value.target
                 | if $goal.value.tutorial != null then stepped($goal.value.tutorial) else . end
             else . end);
-def loads: (.tutorial |= rewound) | dagger_counted | all_built | (., (select(.buildings.Bonfire != null) | came_home));
+def loads:
+    (.tutorial |= rewound) | dagger_counted | all_built | reloaded
+    | (., (select(.home and .buildings.Bonfire != null) | came_home));
 
 # The counts of the events record, by event and parameter: a count of 0 is none, as the game reads it.
 def counts: .events | map_values(with_entries(select(.value != 0))) | with_entries(select(.value != {}));
@@ -134,28 +142,33 @@ def firm_quests: waiting as $ids
 
 # The lines of which one holds the record that `firm` is part of, in the saves of line $s. A write holds each record
 # that is due whole, as it stands, and a change of `firm` makes it due at once: so the record is no older than the last
-# write that changed `firm`. What waits is due within 600 frames, so the record is also no older than the last line at
-# least 605 frames before the save, or stands as it does there.
+# write that changed `firm`. What waits is due at most 600 frames after its change, and a write holds every record due
+# by the frame after its own: so the record holds every change up to 599 frames before the save, and is no older than
+# the last line of that frame or before. Frames are those that the saves count.
 def held_by($s; firm):
     . as $lines
-    | (first(range($s; -1; -1) | select($lines[.].frame <= $lines[$s].frame - 605)) // 0) as $old
+    | (first(range($s; -1; -1) | select($lines[.].frame <= $lines[$s].frame - 599)) // 0) as $old
     | (first(range($s; $old; -1) | select(($lines[.] | firm) != ($lines[. - 1] | firm))) // $old) as $from
     | $lines[$from:$s + 1];
 
-# Every record that a player keeps, one value a key. Left out, as a start changes them or the wall clock does: the place
-# and health of the hunter (he starts at home, healed), the time of the last exit (a start sets it to its own clock),
-# the goods waiting in a warehouse (they fill by the clock while the game is away), and the enemies and chests in the
-# field with their respawn times (they come back by the clock). The profile of ad and analytics counts is no part of the
-# saves of the game, and is written on its own. Stock counts the goods wherever they are, in the inventory, the cargo,
-# on their way from the cargo to the stock or in the air to a pad: a start unloads the cargo at home and lands what was
-# in the air (see `moved_back`). Ticks are text, and so exact.
+# Every record that a player keeps, one value a key. Left out, as a start changes them or the wall clock does: the
+# health of the hunter (he starts healed), the time of the last exit (a start sets it to its own clock), the goods
+# waiting in a warehouse (they fill by the clock while the game is away), and the enemies and chests in the field with
+# their respawn times (they come back by the clock). The profile of ad and analytics counts is no part of the saves of
+# the game, and is written on its own. The goods are kept where they lie: in the stock (the gold and gems of the wallet
+# among them), in the cargo, on their way from the cargo into the stock, and paid at a pad, which counts what is still
+# in the air to it. His place is the one that the world record holds, where a start puts him: while the loading screen
+# still stands, the game plays on and a blow may knock him aside. Ticks are text, and so exact.
 def keyed($name): map({key: "\(.[$name])", value: .}) | from_entries;
 def named: map({key: tostring, value: true}) | from_entries;
+def nonzero: with_entries(select(.value != 0));
+def stored: reduce ((.items | to_entries[]), {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem})
+    as $e ({}; .[$e.key] += $e.value) | nonzero;
 def kept:
-    {stock: stock, paid, buildings, for_sale: (.for_sale | named), weapons: (.weapons | keyed("uid")), arsenal,
-     abilities, costumes, experience, level, stage, quest, tutorial, completed, bosses: (.bosses | named),
-     chests: (.chests | keyed("slot")), chest_slots, flags: (.flags | named), opened: (.opened | named),
-     active: (.quests | keys), quests, events: counts};
+    {stored: stored, cargo: (.cargo | nonzero), unloading: (.unloading | nonzero), paid, place: .saved_place,
+     buildings, for_sale: (.for_sale | named), weapons: (.weapons | keyed("uid")), arsenal, abilities, costumes,
+     experience, level, stage, quest, tutorial, completed, bosses: (.bosses | named), chests: (.chests | keyed("slot")),
+     chest_slots, flags: (.flags | named), opened: (.opened | named), active: (.quests | keys), quests, events: counts};
 # One value a key, the path joined by dots. An empty list or object is a value of its own, and a key whose value is
 # null differs from one that is missing.
 def flat: [paths(if type == "object" or type == "array" then length == 0 else true end) as $path
@@ -177,21 +190,6 @@ def malformed:
       | getpath($path) | select(type != "number" or . != floor)
       | "the count \($path | map(tostring) | join(".")) is \(tojson), no whole number")];
 
-# A start moves goods only on, from the cargo into the stock, and lands what was in the air at its pad: by kind, what is
-# in the stock may only grow, and so may that with what is on its way into it. The whole of each kind is in `kept`.
-def stored: reduce ((.items | to_entries[]), {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem})
-    as $e ({}; .[$e.key] += $e.value);
-def moved_back($saved):
-    [stored, ($saved | stored)] as [$stock, $was]
-    | [.unloading, $saved.unloading] as [$unloading, $wasUnloading]
-    | [$stock, $was, $unloading, $wasUnloading | keys[]] | unique
-    | map(. as $kind
-          | if ($stock[$kind] // 0) < ($was[$kind] // 0) then
-                "\($kind) went back out of the stock: \($stock[$kind] // 0) instead of at least \($was[$kind])"
-            elif ($stock[$kind] // 0) + ($unloading[$kind] // 0) < ($was[$kind] // 0) + ($wasUnloading[$kind] // 0)
-            then "\($kind) went back into the cargo from its way into the stock"
-            else empty end);
-
 # How a part of the restart that waits for its save differs from that part in the lines that the record may hold.
 def unheld($held; part; $what):
     (part | flat) as $shown
@@ -210,7 +208,7 @@ def differences($s; $after):
     | ($after | unheld($counted; loose; "kill and pickup counts")) as $uncounted
     | ($after | unheld($progressed; progress_of($ids); "progress of the quests that count them")) as $unprogressed
     | $save | loads as $start
-    | changes($shown; $start | firm) + ($after | moved_back($start)) + $uncounted + $unprogressed;
+    | changes($shown; $start | firm) + $uncounted + $unprogressed;
 
 # The faults of a restart after a kill, against the lines of the trace: none when it equals a state that a start makes
 # of one of the last two lines, the saves that the kill may have left. The faults listed are those against the state
@@ -228,7 +226,7 @@ moment() {
 }
 
 kills() {
-    local rounds=$1 more=$2 seconds=${3:-25} round game keeper answer shown='' played=0 compared=0 paying=0
+    local rounds=$1 more=$2 seconds=${3:-25} round game keeper answer shown='' played=0 compared=0 paying=0 unloading=0
     local trace=$data/trace
     RANDOM=${SEED:-1}
     for ((round = 0; round <= rounds; round++)); do
@@ -254,10 +252,12 @@ kills() {
             [[ -z $faults ]] || fail "After kill $round the game did not show what it had saved: $faults"
             local last
             last=$(jq -R 'fromjson? // empty' "$trace" |
-                jq -cs '[(.[-1].frame / 60 | floor), length > 1, length > 1 and .[-1].paid != {}]')
+                jq -cs '[(.[-1].frame / 60 | floor), length > 1, length > 1 and .[-1].paid != {},
+                         length > 1 and .[-1].unloading != {}]')
             played=$((played + $(jq '.[0]' <<<"$last")))
             [[ $(jq '.[1]' <<<"$last") == false ]] || ((++compared))
             [[ $(jq '.[2]' <<<"$last") == false ]] || ((++paying))
+            [[ $(jq '.[3]' <<<"$last") == false ]] || ((++unloading))
         fi
         rm -f "$trace"
         if ((round == rounds)); then
@@ -286,8 +286,8 @@ kills() {
     wait "$keeper" || fail "The game did not quit cleanly: $(cat "$data/log")"
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
     ! compgen -G "$data/save/*.bad*" || fail "A save was set aside"
-    echo "$rounds kills, $compared after saves and $paying of them while a price was in the air, in $played seconds" \
-        "of play up to quest $(jq .quest <<<"$shown")"
+    echo "$rounds kills, $compared after saves, $paying of them while a price was in the air and $unloading while goods" \
+        "were on their way into the stock, in $played seconds of play up to quest $(jq .quest <<<"$shown")"
 
     # An hour after the last run: a clock that went back would hold the respawns and the portal until it caught up.
     clock=(--now "$(moment $((played + 3600)))")
@@ -309,6 +309,10 @@ def judged($near_misses):
                           | "The check of the kills accepted \(.what)"));
 '
 paid_checks='
+# The goods wherever they are.
+def stock: reduce ((.items, .cargo, .unloading | to_entries[]), (.paid[] | to_entries[]),
+                   {key: "Stackable_Gold", value: .gold}, {key: "Stackable_Gem", value: .gem}) as $e
+    ({}; .[$e.key] += $e.value) | with_entries(select(.value != 0));
 def counts: {buildings, paid, stock: stock, tutorial, builds: .events.Build["0"],
              chest_houses: .events.Build_SpecificBuilding["2"], "quest 7": .quests["7"]};
 . as $lines | $lines[-1] as $saved | ($saved | counts) as $held
@@ -386,6 +390,30 @@ builds_checks='
       | .lines = $lines]))
 | .[]
 '
+unloading_checks='
+. as $lines | $lines[-1] as $saved | ($saved | reloaded | .cargo | nonzero) as $load
+| [if $saved.unloading != {} and $saved.home == false and $saved.experience.portal_taken != "0" then empty
+   else "The saves did not hold goods on their way into the stock after a ride through the portal: "
+        + ($saved | {unloading, home, portal_taken: .experience.portal_taken} | tojson) end]
+  + [if ($after.cargo | nonzero) == $load and ($after.unloading | nonzero) == {} then empty
+     else "After the restart the cargo holds \($after.cargo | tojson) and \($after.unloading | tojson) is on its way,"
+          + " instead of \($load | tojson) in the cargo" end]
+  + ($lines | judged([]))
+| .[]
+'
+# Then he has walked home, which banked them, and stood there while his place was saved: the restart must be accepted,
+# and a frame later show that he came home once more. $after is the state as the restart loaded, $home a frame later.
+home_checks='
+. as $lines | $lines[-1] as $saved | $lines[0] as $from
+| [if $saved.home and $saved.cargo == {} and ($saved | stored) == ($from | banked | stored) then empty
+   else "He did not stand at home with the goods of the cargo in the stock: "
+        + ([$from, $saved] | map({cargo, stock: stored, home}) | tojson) end]
+  + [if $home.events.EmptyCargo["0"] == $after.events.EmptyCargo["0"] + 1 then empty
+     else "A frame after the restart at home his return was counted \($home.events.EmptyCargo["0"]) times, not once more"
+          + " than \($after.events.EmptyCargo["0"])" end]
+  + ($lines | judged([]))
+| .[]
+'
 cut_checks='
 . as $lines | $lines[-1] as $draw | $lines[:-1] as $before
 | [if length >= 2 and ($before | map(kept) | unique | length) == 1 and ($draw | kept) != ($lines[0] | kept) then empty
@@ -452,6 +480,20 @@ def mixed:
 def leaper: . as [$before, $later]
     | first($before | waiting[] as $id | select(any($later | waiting[]; . == $id))
             | select($later.quests[$id] - $before.quests[$id] >= 2) | $id) // null;
+# The first write whose record of f (one that waits for its save, with `firm` the part of it that does not) cannot stand
+# as the last line at least 605 frames before it or the write before had it: a later line, still at least 599 frames
+# before the write before, and every line after that hold f otherwise, and nothing of `firm` changed in between. With
+# that line as `before`.
+def overdue(f; firm):
+    . as $lines
+    | first(range(1; length) as $i | $lines[$i - 1].frame as $frame
+            | (first(range($i; -1; -1) | select($lines[.].frame <= $frame - 599)) // null) as $due
+            | select($due != null)
+            | (first(range($due; -1; -1) | select($lines[.].frame <= $frame - 605)) // null) as $late
+            | select($late != null and $late < $due)
+            | select(all($lines[$due:$i + 1][]; (. | f) != ($lines[$late] | f))
+                     and all($lines[$late:$i + 1][]; (. | firm) == ($lines[$late] | firm)))
+            | {lines: $lines[:$i + 1], before: $lines[$late], later: $lines[$i]}) // null;
 # Ticks as text moved by 50, exactly.
 def moved_ticks:
     if length > 9 then .[:-9] + (.[-9:] | tonumber | if . >= 50 then . - 50 else . + 50 end | "00000000\(.)" | .[-9:])
@@ -474,15 +516,31 @@ def moved_ticks:
 | ($lines | at_change(.; leaper != null and .[1].frame - .[0].frame < 600)) as $leapt
 | ([$leapt.before, $leapt.later] | leaper) as $leaper
 | ($lines | at_change(any(.chests[]; .reveal_start != "-1"))) as $revealing
-| ($lines | map(select(.frame <= $last.frame - 605)) | last) as $old
+| ($lines | map(select(.frame <= $last.frame - 599)) | last) as $old
+| ($lines | overdue(loose; firm_counts)) as $overdue
+| ($lines | overdue(.quests; firm_quests)) as $behind
+| ($lines | at_change(.buildings.Bonfire != null and .cargo != {} and .home == false
+                      and ([.saved_place[0], .saved_place[2]] | map(. * .) | add) > 2500)) as $afield
+| ($lines | at_change(.saved_place; . as [$before, $later]
+                                  | [range(3) as $axis | $later.saved_place[$axis] - $before.saved_place[$axis] | fabs]
+                                  | max > 1)) as $moved
+| ($last.items | to_entries | map(select(.value > 1)) | first.key) as $ware
+| ($last.unloading | to_entries) as $transit
+# What a start at home makes of the last write: the whole cargo on its way into the stock, and his return counted.
+| ($last | .home = true | [loads][1] | del(.frame, .pads, .goals)) as $arrived
+| ($arrived.unloading | to_entries[0]) as $kind
 | ($last.weapons | map(select(.options != [])) | first // $last.weapons[0]) as $weapon
 | [if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $sale, $trained, $finished, $reached, $mixed, $leapt,
-       $revealing, $old] | all(. != null) and $weapon.options != [] and $last.items.Stackable_Wood > 1
+       $revealing, $old, $overdue, $behind, $afield, $moved] | all(. != null) and $weapon.options != []
+   and $ware != null and ($transit | length) > 1
    then empty
    else "The trace did not hold a draw, a quest finished, a chest found, a boss, a building built and one raised, a"
         + " flag set, a building put up for sale, an ability trained and a quest finished as kills or pickups were"
         + " counted, a quest for them achieved, kills and pickups counted apart, a quest for them moved by two, a chest"
-        + " opening, a weapon of bonus options and logs in the stock, over more than 600 frames" end]
+        + " opening, a weapon of bonus options and goods in the stock, over more than 600 frames; kill and pickup counts"
+        + " and the progress of a quest that changed 599 to 605 frames before a write, a save far afield with goods in"
+        + " the cargo, a saved place moved, and at its end a write as goods of two kinds or more were on their way into"
+        + " the stock" end]
   + ($lines | judged([
       {what: "the save before a draw with the draw counted", lines: $draw.lines,
        after: ($draw.before | restart | counts_of($draw.later; "Smithy_Gacha") | counts_of($draw.later; "Weapon_Get")
@@ -564,18 +622,43 @@ def moved_ticks:
        {what: "the progress of a quest for pickups as null", lines: $lines,
         after: ($restart | .quests |= map_values(null))},
        {what: "half a kill less", lines: $mixed.lines, after: ($mixed.later | restart | .events.Kill["0"] -= 0.5)},
-       {what: "half a log moved from the cargo into the stock", lines: $lines,
+       {what: "half a piece of goods moved from the cargo into the stock", lines: $lines,
         after: ($restart
-                | .items.Stackable_Wood += 0.5 | .cargo.Stackable_Wood = (.cargo.Stackable_Wood // 0) - 0.5)},
-       {what: "a log moved from the stock back into the cargo", lines: $lines,
-        after: ($restart | .items.Stackable_Wood -= 1 | .cargo.Stackable_Wood += 1)},
+                | .items[$ware] += 0.5 | .cargo[$ware] = (.cargo[$ware] // 0) - 0.5)},
+       {what: "goods moved from the stock back into the cargo", lines: $lines,
+        after: ($restart | .items[$ware] -= 1 | .cargo[$ware] += 1)},
        {what: "gold moved from the wallet back into the cargo", lines: $lines,
         after: ($restart | .gold -= 1 | .cargo.Stackable_Gold += 1)},
-       {what: "a log moved from the stock back onto its way into it", lines: $lines,
-        after: ($restart | .items.Stackable_Wood -= 1 | .unloading.Stackable_Wood += 1)},
-       {what: "a log on its way into the stock moved back into the cargo",
-        lines: ($lines | .[-2:] |= map(.items.Stackable_Wood -= 1 | .unloading.Stackable_Wood += 1)),
-        after: ($restart | .items.Stackable_Wood -= 1 | .cargo.Stackable_Wood += 1)}]))
+       {what: "goods moved from the stock back onto their way into it", lines: $lines,
+        after: ($restart | .items[$ware] -= 1 | .unloading[$ware] += 1)},
+       {what: "goods saved on their way into the stock credited at a start that does not bring him home",
+        lines: ($lines | .[-2:] |= map(.items[$ware] -= 1 | .unloading[$ware] += 1)),
+        after: $restart}]
+    # The saves hold the goods on their way into the stock in the cargo. A start that does not bring him home leaves the
+    # cargo and the stock as they were saved; one that does moves the whole cargo on, as one load, and counts that.
+    + [{what: "the goods saved on their way into the stock shown still on their way", lines: $lines,
+        after: ($restart | .cargo = $last.cargo | .unloading = $last.unloading)},
+       {what: "the goods saved on their way into the stock credited without his coming home", lines: $lines,
+        after: ($restart | banked)},
+       {what: "the goods saved on their way into the stock on their way again without his coming home", lines: $lines,
+        after: ($restart | .unloading = .cargo | .cargo = {})},
+       {what: "his coming home counted with the goods still in the cargo", lines: ($lines | .[-1].home = true),
+        after: ($arrived | .cargo = .unloading | .unloading = {})},
+       {what: "his coming home counted with one kind of goods still in the cargo", lines: ($lines | .[-1].home = true),
+        after: ($arrived | .cargo = {($kind.key): $kind.value} | .unloading |= del(.[$kind.key]))},
+       {what: "one load at home, one kind of it in the stock and the rest still on its way",
+        lines: ($lines | .[-1].home = true),
+        after: ($arrived | .items[$kind.key] += $kind.value | .unloading |= del(.[$kind.key]))},
+       {what: "a start far afield that brings him home", lines: $afield.lines,
+        after: ($afield.later | .home = true | [loads][2] | del(.frame, .pads, .goals))},
+       {what: "a start where the save before put him", lines: $moved.lines,
+        after: ($moved.later | restart | .saved_place = $moved.before.saved_place)},
+       {what: ("the kill and pickup counts of the last write 605 frames before the save, where one 599 frames before"
+               + " held others"), lines: $overdue.lines,
+        after: ($overdue.later | restart | loose_of($overdue.before))},
+       {what: ("the progress of the quests of the last write 605 frames before the save, where one 599 frames before"
+               + " held another"), lines: $behind.lines,
+        after: ($behind.later | restart | progress_of($behind.before))}]))
 | .[]
 '
 
@@ -594,11 +677,11 @@ killed_at() {
     [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
 }
 
-# judge CHECKS: the checks of the restart in $shown against the trace find nothing.
+# judge CHECKS: the checks of the restart in $shown (and of the state in $home, if any) against the trace find nothing.
 judge() {
     local faults
     faults=$(jq -R 'fromjson? // empty' "$data/trace" |
-        jq -rs --argjson after "$shown" "$killed_checks$restart_checks$1")
+        jq -rs --argjson after "$shown" --argjson home "${home:-null}" "$killed_checks$restart_checks$1")
     [[ -z $faults ]] || fail "$faults"
 }
 
@@ -626,6 +709,30 @@ builds() {
         "near miss"
 }
 
+# On three seeds the bot plays to the quest of the portal; the game then dies at the end of the first frame in which it
+# wrote the saves while goods were on their way from the cargo into the stock, after a ride through the portal. Each
+# restart must show those goods in the cargo, and the check of the kills accept it. Then he walks home with them and
+# stays while his place is saved; a restart there must be accepted too, and bring him home.
+unloading() {
+    local shown home first=${SEED:-1}
+    for SEED in "$first" $((first + 100)) $((first + 200)); do
+        rm -rf "$data/save" "$data/trace"
+        play save "play quest 29"
+        killed_at "trace $data/trace" "die unloading" "play quest 45"
+        judge "$unloading_checks"
+        rm "$data/trace"
+        play save "trace $data/trace" "walk Home" "wait 2"
+        shown=$(printf 'ready stage\nstate\nwait 0.02\nstate\n' |
+            "$drive" --data-dir "$data/save" --seed "$SEED" --now "$(moment 7200)" 2>>"$data/log" | sed -n '2p;4p')
+        [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
+        home=$(tail -n 1 <<<"$shown")
+        shown=$(head -n 1 <<<"$shown")
+        judge "$home_checks"
+    done
+    echo "Each restart showed in the cargo the goods that were on their way into the stock, they went into it at home," \
+        "a restart there brought him home, and the check of the kills accepted each"
+}
+
 # The game dies at the end of the first frame in which it wrote the dagger as taken but not yet counted.
 dagger() {
     local shown
@@ -644,15 +751,13 @@ cut() {
     echo "The restart showed what the round started from, and the check of the kills accepted it"
 }
 
-# The bot plays from the first start to the quest after the first boss and the lumber mill, traced all the way; the
-# restart after it must show what its last write held, and the check of the kills accept that and none of the near
-# misses made of that trace.
+# The bot plays from the first start past the first boss and the lumber mill, traced all the way, and on until the
+# game dies at the end of the first frame in which it wrote the saves while goods were on their way into the stock,
+# after a ride through the portal; the restart after it must show what its last write held, and the check of the
+# kills accept that and none of the near misses made of that trace.
 misses() {
     local shown
-    play save "trace $data/trace" "play quest 27"
-    shown=$(printf 'ready stage\nstate\n' |
-        "$drive" --data-dir "$data/save" --seed "${SEED:-1}" --now "$(moment 3600)" 2>>"$data/log" | tail -n 1)
-    [[ ! -s $data/log ]] || fail "$(cat "$data/log")"
+    killed_at "trace $data/trace" ready "play quest 27" "die unloading" "play quest 45"
     judge "$misses_checks"
     echo "The restart showed what the last write held, and the check of the kills accepted that and no near miss"
 }

@@ -48,7 +48,7 @@ TEST_F(SessionTest, BadCommandsSayWhatIsWrongAndChangeNothing) {
         {"spawn No/Such 1 2", "X, Y and Z"},
         {"sheet No/Such a.png", "no template or sprite"},
         {"shot /no/such/folder/a.png", "Cannot write"},
-        {"die soon", "usage: die paying|paid|dagger|writing"},
+        {"die soon", "usage: die paying|paid|dagger|unloading|writing"},
         {"trace trace.jsonl", "still loading"},
     });
     EXPECT_FALSE(session.HasFailed());

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -31,9 +32,13 @@
 #include "economy/buildings/kinds/WareHouse.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/chests/ChestStore.h"
+#include "economy/interaction/HomePlace.h"
+#include "economy/interaction/InteractionPlace.h"
 #include "economy/interaction/PurchasePlace.h"
 #include "engine/core/Device.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Solid.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Interface.h"
@@ -310,6 +315,26 @@ Json DescribeUnloading() {
     return Describe(unloading);
 }
 
+/// Whether the hunter, standing at that place, is in the circle around the bonfire as it is once the bonfire stands:
+/// a start that puts him there brings him home.
+bool IsAtHome(Vec3 place) {
+    const Player& hunter = *Player::Instance();
+    for (const BuildingData* row : DataBase::GetValues<BuildingData>()) {
+        const BuildingController* building = WorldManager::Instance().GetBuildingController(row->id);
+        const auto* bonfire = building != nullptr ? dynamic_cast<const BonFire*>(&building->BuildingObject()) : nullptr;
+        if (bonfire == nullptr || !bonfire->_homePlace || hunter.Collider() == nullptr) {
+            continue;
+        }
+        const HomePlace& home = *bonfire->_homePlace;
+        Solid circle = home._interactionPlace->_col->WorldSolid();
+        circle.radius *= BonFire::C_HOMEPLACE_RANGE_AFTER_PURCHASE / home.Range();
+        Solid body = hunter.Collider()->WorldSolid();
+        body.center += place - hunter.Position();
+        return circle.Touches(body);
+    }
+    return false;
+}
+
 /// Each active quest's progress, by its id.
 Json DescribeQuests() {
     Json quests = Json::object();
@@ -405,6 +430,9 @@ void ReportProgress(Json& answer) {
     answer["cargo"] = Describe(UserCurrencyManager::CargoItemList());
     answer["unloading"] = DescribeUnloading();
     answer["position"] = {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
+    // Where the world record holds him: a start puts him there.
+    const Vec3 place = WorldManager::Instance().LoadedPlayerPosition();
+    answer["saved_place"] = {Rounded(place.x), Rounded(place.y), Rounded(place.z)};
     answer["weapons"] = DescribeWeapons();
     answer["buildings"] = DescribeBuildings();
     answer["paid"] = DescribePayments();
@@ -436,10 +464,11 @@ void ReportState(Session& session, const Arguments&, Json& answer) {
 /// The state as one line at the end of the file: first the state now, which the saves hold or a restart from them would
 /// show, then the state whenever saves are about to be written: what a restart after a kill must show, but for what
 /// may wait. With it come the prices of the pads that have something paid, the steps that put buildings up for sale
-/// and the goals of the active quests, which say what a restart that builds at a pad or counts the dagger must show.
+/// and the goals of the active quests, which say what a restart that builds at a pad or counts the dagger must show,
+/// and whether a start at the place that the saves hold for the hunter brings him home.
 /// Each line is written at once, so that a kill leaves all but the line that it cuts. The stage must be loaded, as
 /// nothing is written before.
-void TraceState(Session& session, const Arguments& arguments, Json&) {
+void TraceState(Session&, const Arguments& arguments, Json&) {
     if (!GameStarter::LoadFinished()) {
         throw CommandError("the stage is still loading: trace after \"ready stage\"");
     }
@@ -452,9 +481,11 @@ void TraceState(Session& session, const Arguments& arguments, Json&) {
         ::close(*opened);
         delete opened;
     });
-    const auto writeState = [&session, closer] {
-        Json state{{"frame", session.Frames()}};
+    const auto writeState = [closer] {
+        // The frame as the saves count it, which is what their reservations wait for.
+        Json state{{"frame", Time::FrameCount()}};
         ReportProgress(state);
+        state["home"] = IsAtHome(WorldManager::Instance().LoadedPlayerPosition());
         state["pads"] = DescribePricesPaidAt(state["paid"]);
         state["unlocks"] = DescribeUnlocks();
         state["goals"] = DescribeGoals();
@@ -508,6 +539,13 @@ bool IsDaggerUncounted() {
            GlobalEventManager::GetEventAccumulativeCount(E_GlobalEventType::Guide_AcquireTutoDagger) == 0;
 }
 
+/// Goods have left the cargo and are still on their way into the stock.
+bool IsUnloading() {
+    const auto wallet = SaveDataManager::GetData<SaveData_UserCurrency>();
+    return wallet != nullptr &&
+           std::ranges::any_of(wallet->CargoInTransit, [](const auto& load) { return !load->IsEmpty(); });
+}
+
 [[noreturn]] void Die() {
     std::fflush(nullptr);
     ::raise(SIGKILL);
@@ -521,6 +559,7 @@ bool IsDaggerUncounted() {
 /// - `paid`: at the end of the first frame in which the saves were written while a pad's whole price was paid but for
 ///   what is still in the air, so that the files hold that price as paid and the building as not yet built.
 /// - `dagger`: the same, for a write while the dagger was taken and not yet counted.
+/// - `unloading`: the same, for a write while goods were on their way from the cargo into the stock.
 /// - `writing`: as the next write of the saves begins, once a trace has its line and before any file is replaced.
 void DieAtASave(Session& session, const Arguments& arguments, Json&) {
     const std::string_view moment = arguments.Word(0);
@@ -532,8 +571,10 @@ void DieAtASave(Session& session, const Arguments& arguments, Json&) {
         };
         return;
     }
-    if (moment == "paid" || moment == "dagger") {
-        const auto isThatMoment = moment == "paid" ? &IsPaidUpInTheAir : &IsDaggerUncounted;
+    if (moment == "paid" || moment == "dagger" || moment == "unloading") {
+        const auto isThatMoment = moment == "paid"     ? &IsPaidUpInTheAir
+                                  : moment == "dagger" ? &IsDaggerUncounted
+                                                       : &IsUnloading;
         auto isDue = std::make_shared<bool>(false);
         SaveDataManager::OnWriting +=
             [isDue, isThatMoment] { *isDue = *isDue || (GameStarter::LoadFinished() && isThatMoment()); };
@@ -545,7 +586,7 @@ void DieAtASave(Session& session, const Arguments& arguments, Json&) {
         return;
     }
     if (moment != "paying") {
-        throw CommandError("usage: die paying|paid|dagger|writing");
+        throw CommandError("usage: die paying|paid|dagger|unloading|writing");
     }
     auto luck = std::make_shared<Rng>(static_cast<std::uint64_t>(session.Frames()));
     SaveDataManager::OnWriting += [luck, wasPaying = std::make_shared<bool>(false)] {
@@ -601,7 +642,7 @@ void ReportStats(Session& session, const Arguments&, Json& answer) {
 constexpr auto Commands = std::to_array<Command>({
     {"state", "", 0, 0, ReportState},
     {"trace", "FILE", 1, 1, TraceState},
-    {"die", "paying|paid|dagger|writing", 1, 1, DieAtASave},
+    {"die", "paying|paid|dagger|unloading|writing", 1, 1, DieAtASave},
     {"ui", "", 0, 0, ReportWidgets},
     {"stats", "", 0, 0, ReportStats},
 });
