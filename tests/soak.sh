@@ -210,13 +210,17 @@ def differences($s; $after):
     | $save | loads as $start
     | changes($shown; $start | firm) + $uncounted + $unprogressed;
 
+# The faults of a restart against the saves of line $s: none when it equals a state that a start makes of them, and
+# otherwise those against the state nearest the restart.
+def faults_at($s; $after): [differences($s; $after)] | if any(length == 0) then [] else min_by(length) end;
+
 # The faults of a restart after a kill, against the lines of the trace: none when it equals a state that a start makes
 # of one of the last two lines, the saves that the kill may have left. The faults listed are those against the state
 # nearest the restart.
 def killed_faults($after):
     . as $lines | ($after | malformed) as $malformed
     | if $malformed != [] then $malformed
-      else [range([length - 2, 0] | max; length) as $s | $lines | differences($s; $after)]
+      else [range([length - 2, 0] | max; length) as $s | $lines | faults_at($s; $after)]
            | if any(length == 0) then [] else min_by(length) end end;
 '
 
@@ -398,7 +402,9 @@ unloading_checks='
   + [if ($after.cargo | nonzero) == $load and ($after.unloading | nonzero) == {} then empty
      else "After the restart the cargo holds \($after.cargo | tojson) and \($after.unloading | tojson) is on its way,"
           + " instead of \($load | tojson) in the cargo" end]
-  + ($lines | judged([]))
+  # The game died once that write was done, so the saves are those of the last line and of no other.
+  + (($after | malformed) + ($lines | faults_at(length - 1; $after))
+     | map("The check of the kills did not accept the restart: \(.)"))
 | .[]
 '
 # Then he has walked home, which banked them, and stood there while his place was saved: the restart must be accepted,
