@@ -11,6 +11,9 @@
 
 #include "data/currency/UserCurrencyManager.h"
 #include "data/save/SaveDataManager.h"
+#include "data/save/SaveReader.h"
+#include "data/save/SaveValue.h"
+#include "data/save/SaveWriter.h"
 #include "data/save/records/SaveData_Ability.h"
 #include "data/save/records/SaveData_Costume.h"
 #include "data/save/records/SaveData_Event.h"
@@ -315,6 +318,19 @@ Json DescribeUnloading() {
     return Describe(unloading);
 }
 
+/// The hunter's place as the world record holds it, written and read back as a save and a start do: a float keeps
+/// seven digits there.
+Vec3 SavedPlace() {
+    const Vec3 place = WorldManager::Instance().LoadedPlayerPosition();
+    SaveWriter node;
+    node.Add("x", place.x);
+    node.Add("y", place.y);
+    node.Add("z", place.z);
+    const SaveValue document = SaveValue::Parse(node.ToString());
+    const SaveReader saved(document);
+    return {saved.Float("x"), saved.Float("y"), saved.Float("z")};
+}
+
 /// Whether the hunter, standing at that place, is in the circle around the bonfire as it is once the bonfire stands:
 /// a start that puts him there brings him home.
 bool IsAtHome(Vec3 place) {
@@ -430,8 +446,8 @@ void ReportProgress(Json& answer) {
     answer["cargo"] = Describe(UserCurrencyManager::CargoItemList());
     answer["unloading"] = DescribeUnloading();
     answer["position"] = {Rounded(position.x), Rounded(position.y), Rounded(position.z)};
-    // Where the world record holds him: a start puts him there.
-    const Vec3 place = WorldManager::Instance().LoadedPlayerPosition();
+    // Where a start from the saves puts him.
+    const Vec3 place = SavedPlace();
     answer["saved_place"] = {Rounded(place.x), Rounded(place.y), Rounded(place.z)};
     answer["weapons"] = DescribeWeapons();
     answer["buildings"] = DescribeBuildings();
@@ -485,7 +501,7 @@ void TraceState(Session&, const Arguments& arguments, Json&) {
         // The frame as the saves count it, which is what their reservations wait for.
         Json state{{"frame", Time::FrameCount()}};
         ReportProgress(state);
-        state["home"] = IsAtHome(WorldManager::Instance().LoadedPlayerPosition());
+        state["home"] = IsAtHome(SavedPlace());
         state["pads"] = DescribePricesPaidAt(state["paid"]);
         state["unlocks"] = DescribeUnlocks();
         state["goals"] = DescribeGoals();
