@@ -435,7 +435,8 @@ cut_checks='
 '
 
 # What the restart of `misses` must show, in jq, beside `killed_checks`: the trace runs from the first start to the
-# last write, at the end of the run, and the restart after it must be accepted. Each near miss is made of the trace up
+# last write, made as goods were on their way into the stock, after which the game died; the restart after it must be
+# accepted. Each near miss is made of the trace up
 # to a write at which something changed, and the state that a start makes of that write or of the one before, changed
 # as no start can change it.
 misses_checks='
