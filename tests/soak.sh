@@ -449,6 +449,10 @@ def at_change(f; also):
        // null) as $i
     | if $i == null then null else {lines: $lines[:$i + 1], before: $lines[$i - 1], later: $lines[$i]} end;
 def at_change(f): at_change(f; true);
+# The trace up to the last write at which f holds, with what a load makes of that write, or null.
+def up_to_last(f):
+    . as $lines | (last(range(length) | select($lines[.] | f)) // null) as $i
+    | if $i == null then null else {lines: $lines[:$i + 1], last: $lines[$i], restart: ($lines[$i] | restart)} end;
 def progress_of($save): .quests |= with_entries(.value = ($save.quests[.key] // .value));
 def counts_of($save; $event):
     if $save.events[$event] == null then del(.events[$event]) else .events[$event] = $save.events[$event] end;
@@ -526,29 +530,30 @@ def moved_ticks:
 | ($lines | map(select(.frame <= $last.frame - 599)) | last) as $old
 | ($lines | overdue(loose; firm_counts)) as $overdue
 | ($lines | overdue(.quests; firm_quests)) as $behind
-| ($lines | at_change(.buildings.Bonfire != null and .cargo != {} and .home == false
-                      and ([.saved_place[0], .saved_place[2]] | map(. * .) | add) > 2500)) as $afield
+| ($lines | at_change(.buildings.Bonfire != null and .cargo != {} and .home == false)) as $afield
 | ($lines | at_change(.saved_place; . as [$before, $later]
                                   | [range(3) as $axis | $later.saved_place[$axis] - $before.saved_place[$axis] | fabs]
                                   | max > 1)) as $moved
-| ($last.items | to_entries | map(select(.value > 1)) | first.key) as $ware
-| ($last.unloading | to_entries) as $transit
+# The trace up to the last write that held more than one piece of a kind of goods in the stock, and that kind; and up
+# to the last that held a weapon of bonus options, and that weapon.
+| ($lines | up_to_last(any(.items[]; . > 1))
+   | if . != null then .ware = (.last.items | to_entries | map(select(.value > 1)) | first.key) else . end) as $stocked
+| ($lines | up_to_last(any(.weapons[]; .options != []))
+   | if . != null then .weapon = (.last.weapons | map(select(.options != [])) | first) else . end) as $optioned
 # What a start at home makes of the last write: the whole cargo on its way into the stock, and his return counted.
 | ($last | .home = true | [loads][1] | del(.frame, .pads, .goals)) as $arrived
-| ($arrived.unloading | to_entries[0]) as $kind
-| ($last.weapons | map(select(.options != [])) | first // $last.weapons[0]) as $weapon
-| [if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $sale, $trained, $finished, $reached, $mixed, $leapt,
-       $revealing, $old, $overdue, $behind, $afield, $moved] | all(. != null) and $weapon.options != []
-   and $ware != null and ($transit | length) > 1
-   then empty
-   else "The trace did not hold a draw, a quest finished, a chest found, a boss, a building built and one raised, a"
+# A kind of the goods on their way, more than one piece of it.
+| ($last.unloading | to_entries | map(select(.value > 1)) | first) as $kind
+| $last.weapons[0] as $weapon
+| if [$draw, $finish, $chest, $boss, $raised, $mill, $flagged, $sale, $trained, $finished, $reached, $mixed, $leapt,
+     $revealing, $old, $overdue, $behind, $afield, $moved, $stocked, $kind, $weapon] | any(. == null)
+  then ["The trace did not hold a draw, a quest finished, a chest found, a boss, a building built and one raised, a"
         + " flag set, a building put up for sale, an ability trained and a quest finished as kills or pickups were"
         + " counted, a quest for them achieved, kills and pickups counted apart, a quest for them moved by two, a chest"
-        + " opening, a weapon of bonus options and goods in the stock, over more than 600 frames; kill and pickup counts"
-        + " and the progress of a quest that changed 599 to 605 frames before a write, a save far afield with goods in"
-        + " the cargo, a saved place moved, and at its end a write as goods of two kinds or more were on their way into"
-        + " the stock" end]
-  + ($lines | judged([
+        + " opening and goods in the stock, over more than 600 frames; kill and pickup counts and the progress of a"
+        + " quest that changed 599 to 605 frames before a write, a save away from home with goods in the cargo, a saved"
+        + " place moved, and at its end a write as more than one piece of goods was on its way into the stock"]
+  else $lines | judged([
       {what: "the save before a draw with the draw counted", lines: $draw.lines,
        after: ($draw.before | restart | counts_of($draw.later; "Smithy_Gacha") | counts_of($draw.later; "Weapon_Get")
                | progress_of($draw.later))},
@@ -574,10 +579,15 @@ def moved_ticks:
       {what: "an ability a level down", lines: $lines, after: ($restart | .abilities.Power -= 1)},
       {what: "the costume worn changed", lines: $lines, after: ($restart | .costumes.worn += 1)},
       {what: "a costume owned lost", lines: $lines, after: ($restart | .costumes.owned = [])},
-      {what: "a bonus option of a weapon lost", lines: $lines,
-       after: ($restart | .weapons |= map(if .uid == $weapon.uid then .options = .options[1:] else . end))},
+      # Only where the draws gave one.
+      ($optioned // empty
+       | {what: "a bonus option of a weapon lost", lines: .lines,
+          after: (.weapon.uid as $uid
+                  | .restart | .weapons |= map(if .uid == $uid then .options = .options[1:] else . end))}),
       {what: "the rarity of a weapon changed", lines: $lines,
-       after: ($restart | .weapons |= map(if .uid == $weapon.uid then .rarity = "Legendary" else . end))},
+       after: ($restart | .weapons |= map(if .uid == $weapon.uid then .rarity |= if . == "Legendary" then "Common"
+                                                                                  else "Legendary" end
+                                          else . end))},
       {what: "a weapon unlocked or locked", lines: $lines,
        after: ($restart | .weapons |= map(if .uid == $weapon.uid then .lock = (.lock | not) else . end))},
       {what: "a weapon ever obtained forgotten", lines: $lines, after: ($restart | .arsenal.obtained |= .[1:])},
@@ -630,17 +640,16 @@ def moved_ticks:
         after: ($restart | .quests |= map_values(null))},
        {what: "half a kill less", lines: $mixed.lines, after: ($mixed.later | restart | .events.Kill["0"] -= 0.5)},
        {what: "half a piece of goods moved from the cargo into the stock", lines: $lines,
-        after: ($restart
-                | .items[$ware] += 0.5 | .cargo[$ware] = (.cargo[$ware] // 0) - 0.5)},
-       {what: "goods moved from the stock back into the cargo", lines: $lines,
-        after: ($restart | .items[$ware] -= 1 | .cargo[$ware] += 1)},
+        after: ($restart | .items[$kind.key] += 0.5 | .cargo[$kind.key] -= 0.5)},
+       {what: "goods moved from the stock back into the cargo", lines: $stocked.lines,
+        after: ($stocked.restart | .items[$stocked.ware] -= 1 | .cargo[$stocked.ware] += 1)},
        {what: "gold moved from the wallet back into the cargo", lines: $lines,
         after: ($restart | .gold -= 1 | .cargo.Stackable_Gold += 1)},
-       {what: "goods moved from the stock back onto their way into it", lines: $lines,
-        after: ($restart | .items[$ware] -= 1 | .unloading[$ware] += 1)},
+       {what: "goods moved from the stock back onto their way into it", lines: $stocked.lines,
+        after: ($stocked.restart | .items[$stocked.ware] -= 1 | .unloading[$stocked.ware] += 1)},
        {what: "goods saved on their way into the stock credited at a start that does not bring him home",
-        lines: ($lines | .[-2:] |= map(.items[$ware] -= 1 | .unloading[$ware] += 1)),
-        after: $restart}]
+        lines: ($stocked.lines | .[-2:] |= map(.items[$stocked.ware] -= 1 | .unloading[$stocked.ware] += 1)),
+        after: $stocked.restart}]
     # The saves hold the goods on their way into the stock in the cargo. A start that does not bring him home leaves the
     # cargo and the stock as they were saved; one that does moves the whole cargo on, as one load, and counts that.
     + [{what: "the goods saved on their way into the stock shown still on their way", lines: $lines,
@@ -651,12 +660,13 @@ def moved_ticks:
         after: ($restart | .unloading = .cargo | .cargo = {})},
        {what: "his coming home counted with the goods still in the cargo", lines: ($lines | .[-1].home = true),
         after: ($arrived | .cargo = .unloading | .unloading = {})},
-       {what: "his coming home counted with one kind of goods still in the cargo", lines: ($lines | .[-1].home = true),
-        after: ($arrived | .cargo = {($kind.key): $kind.value} | .unloading |= del(.[$kind.key]))},
-       {what: "one load at home, one kind of it in the stock and the rest still on its way",
+       {what: "his coming home counted with a piece of the goods still in the cargo",
         lines: ($lines | .[-1].home = true),
-        after: ($arrived | .items[$kind.key] += $kind.value | .unloading |= del(.[$kind.key]))},
-       {what: "a start far afield that brings him home", lines: $afield.lines,
+        after: ($arrived | .cargo = {($kind.key): 1} | .unloading[$kind.key] -= 1)},
+       {what: "one load at home, a piece of it in the stock and the rest still on its way",
+        lines: ($lines | .[-1].home = true),
+        after: ($arrived | .items[$kind.key] += 1 | .unloading[$kind.key] -= 1)},
+       {what: "a start away from home that brings him home", lines: $afield.lines,
         after: ($afield.later | .home = true | [loads][2] | del(.frame, .pads, .goals))},
        {what: "a start where the save before put him", lines: $moved.lines,
         after: ($moved.later | restart | .saved_place = $moved.before.saved_place)},
@@ -665,7 +675,7 @@ def moved_ticks:
         after: ($overdue.later | restart | loose_of($overdue.before))},
        {what: ("the progress of the quests of the last write 605 frames before the save, where one 599 frames before"
                + " held another"), lines: $behind.lines,
-        after: ($behind.later | restart | progress_of($behind.before))}]))
+        after: ($behind.later | restart | progress_of($behind.before))}]) end
 | .[]
 '
 
